@@ -1,6 +1,7 @@
 // The main window and its controls, made by the program's own start-up steps.
 #include "app/main_window.h"
 #include "app/placement.h"
+#include "expected_controls.h"
 #include "main_window_fixture.h"
 
 #include <cstring>
@@ -57,35 +58,13 @@ TEST_F(MainWindowTest, StaysAboveAnOrdinaryWindow) {
     DestroyWindow(other);
 }
 
-struct ExpectedControl {
-    const char* className;
-    const char* text;
-    LONG style;
-    RECT client; // left, top, right, bottom in the main window's client area
-    HWND* handle;
+// Where the program keeps each control's handle, in creation order.
+HWND* const ControlHandles[] = {
+    &StartStopButton, &RedDecField, &RedHexField, &GreenDecField, &GreenHexField, &BlueDecField,
+    &BlueHexField,    &ResField,    &XField,      &YField,        &DecLabel,      &HexLabel,
+    &RedLabel,        &GreenLabel,  &BlueLabel,   &ResLabel,      &XLabel,        &YLabel,
 };
-
-// The controls as the window must show them, in creation order.
-const ExpectedControl ExpectedControls[] = {
-    {"Button", "Stop", 0x50001004, {8, 112, 204, 133}, &StartStopButton},
-    {"Edit", "", 0x50002000, {35, 14, 74, 35}, &RedDecField},
-    {"Edit", "", 0x50002000, {78, 14, 117, 35}, &RedHexField},
-    {"Edit", "", 0x50002000, {35, 38, 74, 59}, &GreenDecField},
-    {"Edit", "", 0x50002000, {78, 38, 117, 59}, &GreenHexField},
-    {"Edit", "", 0x50002000, {35, 62, 74, 83}, &BlueDecField},
-    {"Edit", "", 0x50002000, {78, 62, 117, 83}, &BlueHexField},
-    {"Edit", "", 0x50002000, {35, 86, 117, 107}, &ResField},
-    {"Edit", "", 0x50002000, {150, 14, 203, 35}, &XField},
-    {"Edit", "", 0x50002000, {150, 38, 203, 59}, &YField},
-    {"Static", "DEC", 0x50000000, {41, 1, 66, 14}, &DecLabel},
-    {"Static", "HEX", 0x50000000, {84, 1, 109, 14}, &HexLabel},
-    {"Static", "R", 0x50000000, {17, 18, 31, 31}, &RedLabel},
-    {"Static", "G", 0x50000000, {17, 41, 31, 54}, &GreenLabel},
-    {"Static", "B", 0x50000000, {18, 63, 32, 76}, &BlueLabel},
-    {"Static", "RES", 0x50000000, {4, 90, 30, 103}, &ResLabel},
-    {"Static", "X", 0x50000000, {134, 20, 143, 33}, &XLabel},
-    {"Static", "Y", 0x50000000, {134, 40, 143, 53}, &YLabel},
-};
+static_assert(std::size(ControlHandles) == std::size(ExpectedControls));
 
 TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
     std::vector<HWND> children;
@@ -97,7 +76,7 @@ TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
         const ExpectedControl& expected = ExpectedControls[i];
         HWND control = children[i];
         SCOPED_TRACE(testing::Message() << "control " << i + 1 << " " << expected.text);
-        EXPECT_EQ(control, *expected.handle);
+        EXPECT_EQ(control, *ControlHandles[i]);
         char className[64] = {};
         GetClassNameA(control, className, sizeof className);
         EXPECT_STRCASEEQ(className, expected.className);

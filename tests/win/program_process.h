@@ -6,6 +6,58 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+// A window's text, asked of the window itself with WM_GETTEXT, which is
+// carried across processes (GetWindowText would not ask a control of another
+// process). Empty if it does not answer within the deadline.
+inline std::string ForeignText(HWND window, UINT timeoutMs = 2000) {
+    char text[256] = {};
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, timeoutMs, nullptr);
+    return text;
+}
+
+// The child windows of a window, in creation order.
+inline std::vector<HWND> Children(HWND window) {
+    std::vector<HWND> children;
+    for (HWND w = GetWindow(window, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        children.push_back(w);
+    }
+    return children;
+}
+
+namespace program_window {
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+// A window procedure's calling convention (stdcall on 32-bit Windows), which
+// a lambda does not have.
+inline BOOL CALLBACK MatchShownWindow(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<Search*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (owner == search->process && IsWindowVisible(window) &&
+        std::string(className) == "Huepeek") {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace program_window
+
+// The shown main window of the program running as the given process, or nullptr.
+inline HWND FindProgramWindow(DWORD processId) {
+    program_window::Search search{processId, nullptr};
+    EnumWindows(program_window::MatchShownWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 class ProgramProcess {
   public:
@@ -37,7 +89,7 @@ class ProgramProcess {
     HWND WaitForWindow(DWORD timeoutMs = 20000) {
         PumpUntil(
             [&] {
-                window_ = FindShownWindow();
+                window_ = FindProgramWindow(process_.dwProcessId);
                 return window_ != nullptr || HasEnded();
             },
             timeoutMs);
@@ -55,29 +107,6 @@ class ProgramProcess {
     }
 
   private:
-    HWND FindShownWindow() {
-        struct Search {
-            DWORD process;
-            HWND found;
-        } search{process_.dwProcessId, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(param);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                char className[32] = {};
-                GetClassNameA(window, className, sizeof className);
-                if (owner == s->process && IsWindowVisible(window) &&
-                    std::string(className) == "Huepeek") {
-                    s->found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
 };

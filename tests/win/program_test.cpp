@@ -1,5 +1,6 @@
 // The real program as a process: start and close many times, and a winmm.dll
 // planted beside it.
+#include "expected_controls.h"
 #include "program_process.h"
 #include "wait.h"
 
@@ -10,19 +11,12 @@
 
 namespace {
 
-std::string FieldText(HWND window, int index) {
-    HWND field = GetWindow(window, GW_CHILD);
-    for (int i = 0; i < index && field != nullptr; ++i) {
-        field = GetWindow(field, GW_HWNDNEXT);
-    }
-    char text[64] = {};
-    // WM_GETTEXT is carried across processes; GetWindowText would not ask the control.
-    SendMessageTimeoutA(field, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, nullptr);
-    return text;
+std::string FieldText(HWND window, std::size_t index) {
+    const std::vector<HWND> fields = Children(window);
+    return index < fields.size() ? ForeignText(fields[index]) : std::string();
 }
 
-constexpr int XFieldIndex = 8; // creation order: button, 7 colour fields, x
+constexpr std::size_t XFieldIndex = XIndex;
 
 TEST(ProgramShutdownTest, CloseWhilePassesRunEndsWithZeroEveryTime) {
     double slowestMs = 0;

@@ -1,0 +1,36 @@
+// The 18 controls of the main window as it must show them, in creation order.
+#pragma once
+
+#include <windows.h>
+
+struct ExpectedControl {
+    const char* className;
+    const char* text;
+    LONG style;
+    RECT client; // left, top, right, bottom in the main window's client area
+};
+
+inline const ExpectedControl ExpectedControls[] = {
+    {"Button", "Stop", 0x50001004, {8, 112, 204, 133}},
+    {"Edit", "", 0x50002000, {35, 14, 74, 35}},
+    {"Edit", "", 0x50002000, {78, 14, 117, 35}},
+    {"Edit", "", 0x50002000, {35, 38, 74, 59}},
+    {"Edit", "", 0x50002000, {78, 38, 117, 59}},
+    {"Edit", "", 0x50002000, {35, 62, 74, 83}},
+    {"Edit", "", 0x50002000, {78, 62, 117, 83}},
+    {"Edit", "", 0x50002000, {35, 86, 117, 107}},
+    {"Edit", "", 0x50002000, {150, 14, 203, 35}},
+    {"Edit", "", 0x50002000, {150, 38, 203, 59}},
+    {"Static", "DEC", 0x50000000, {41, 1, 66, 14}},
+    {"Static", "HEX", 0x50000000, {84, 1, 109, 14}},
+    {"Static", "R", 0x50000000, {17, 18, 31, 31}},
+    {"Static", "G", 0x50000000, {17, 41, 31, 54}},
+    {"Static", "B", 0x50000000, {18, 63, 32, 76}},
+    {"Static", "RES", 0x50000000, {4, 90, 30, 103}},
+    {"Static", "X", 0x50000000, {134, 20, 143, 33}},
+    {"Static", "Y", 0x50000000, {134, 40, 143, 53}},
+};
+
+// Positions in that order: the button, the first of the seven colour fields
+// (red decimal to the combined value), and the x and y fields.
+inline constexpr int ButtonIndex = 0, FirstColourIndex = 1, XIndex = 8, YIndex = 9;
