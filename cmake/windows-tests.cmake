@@ -28,7 +28,8 @@ target_include_directories(win_sampler_tests PRIVATE tests/win)
 add_library(planted_winmm SHARED tests/win/planted_winmm.cpp)
 set_target_properties(planted_winmm PROPERTIES OUTPUT_NAME winmm PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)
-target_link_options(planted_winmm PRIVATE -static)
+# --kill-at: export timeGetTime by its plain name on 32-bit Windows too, not timeGetTime@0.
+target_link_options(planted_winmm PRIVATE -static -Wl,--kill-at)
 add_executable(plain_winmm_import tests/win/plain_winmm_import.cpp)
 set_target_properties(plain_winmm_import PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/planted)
 target_link_libraries(plain_winmm_import PRIVATE winmm)
@@ -38,6 +39,24 @@ huepeek_windows_test(win_program_tests tests/win/program_test.cpp)
 target_include_directories(win_program_tests PRIVATE tests/win)
 add_dependencies(win_program_tests Huepeek planted_winmm plain_winmm_import)
 set_tests_properties(win_program_tests PROPERTIES ENVIRONMENT WINEDLLOVERRIDES=winmm=n,b)
+
+# The shipped program as a process, checked from outside: the driver is this
+# build's, the exe and the planted winmm.dll are the win32 build's. It needs a
+# Wine that runs 32-bit programs, so it is labelled and runs in a prefix of its
+# own (scripts/lib.sh makes it); see scripts/test.
+add_executable(win_shipped_tests tests/win/shipped_program_test.cpp)
+target_include_directories(win_shipped_tests PRIVATE tests/win)
+target_compile_options(win_shipped_tests PRIVATE ${HUEPEEK_WARNINGS})
+target_link_libraries(win_shipped_tests PRIVATE huepeek_app gtest_main)
+target_link_options(win_shipped_tests PRIVATE -static)
+set(HUEPEEK_WIN32_BUILD ${CMAKE_SOURCE_DIR}/build/win32)
+add_test(NAME win_shipped32_tests
+         COMMAND /usr/bin/env WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix-32 WINEDEBUG=-all
+                 WINEDLLOVERRIDES=winmm=n,b
+                 HUEPEEK_SHIPPED_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
+                 HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/
+                 /usr/lib/wine/wine64 $<TARGET_FILE:win_shipped_tests>)
+set_tests_properties(win_shipped32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
 
 # Run in a prefix of its own whose display is scaled to 200 % (scripts/lib.sh makes it).
 add_executable(win_dpi_tests tests/win/dpi_test.cpp)

@@ -7,6 +7,8 @@ export WINEPREFIX="$HUEPEEK_ROOT/build/wineprefix"
 # A copy of it whose display is scaled to 200 % (LogPixels 192), for the DPI tests.
 DPI_WINEPREFIX="$HUEPEEK_ROOT/build/wineprefix-dpi"
 export WINEDEBUG=-all
+# A prefix made with Wine's 32-bit half installed, for the shipped 32-bit program.
+PREFIX_32="$HUEPEEK_ROOT/build/wineprefix-32"
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
@@ -32,6 +34,79 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
+}
+
+# Wine's 32-bit half and, unless the mode is "native", also the user-mode emulator for a
+# kernel that runs no 32-bit code itself.
+install_32bit_packages() {
+    local wanted=(wine32:i386) missing=()
+    [ "$1" != native ] && wanted+=(qemu-user-static)
+    for p in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+    stage "installing: ${missing[*]}"
+    dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+BINFMT=/proc/sys/fs/binfmt_misc
+EMULATOR_ENTRY=huepeek-i386
+BINFMT_MOUNTED_HERE=
+EMULATOR_REGISTERED_HERE=
+
+# Whether binfmt_misc hands 32-bit x86 programs to an emulator right now.
+i386_emulator_registered() {
+    local entry
+    for entry in "$BINFMT"/*; do
+        case "${entry##*/}" in register | status) continue ;; esac
+        [ -f "$entry" ] || continue
+        # enabled, with the ELF magic of a 32-bit little-endian program for i386 (e_machine 3)
+        grep -qx enabled "$entry" &&
+            grep -q '^magic 7f454c460101.\{24\}0300' "$entry" && return 0
+    done
+    return 1
+}
+
+# How this machine runs the shipped 32-bit program: "native" (the kernel runs
+# 32-bit code), "emulated" (an emulator is registered for it already) or "none".
+i386_mode() {
+    if i386_emulator_registered; then
+        echo emulated
+        return
+    fi
+    mkdir -p "$HUEPEEK_ROOT/build"
+    python3 "$HUEPEEK_ROOT/scripts/i386_probe" "$HUEPEEK_ROOT/build/i386-probe"
+    local status=0
+    "$HUEPEEK_ROOT/build/i386-probe" 2>/dev/null || status=$?
+    if [ "$status" -eq 42 ]; then echo native; else echo none; fi
+}
+
+# Hands 32-bit x86 programs to qemu-i386 for as long as this script runs.
+register_i386_emulator() {
+    if [ ! -e "$BINFMT/register" ]; then
+        as_root mount -t binfmt_misc binfmt_misc "$BINFMT"
+        BINFMT_MOUNTED_HERE=1
+    fi
+    local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+    local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    echo ":$EMULATOR_ENTRY:M::$magic:$mask:/usr/bin/qemu-i386-static:F" | as_root tee "$BINFMT/register" >/dev/null
+    EMULATOR_REGISTERED_HERE=1
+}
+
+unregister_i386_emulator() {
+    if [ -n "$EMULATOR_REGISTERED_HERE" ] && [ -e "$BINFMT/$EMULATOR_ENTRY" ]; then
+        echo -1 | as_root tee "$BINFMT/$EMULATOR_ENTRY" >/dev/null || true
+    fi
+    EMULATOR_REGISTERED_HERE=
+    if [ -n "$BINFMT_MOUNTED_HERE" ]; then
+        as_root umount "$BINFMT" || true
+        BINFMT_MOUNTED_HERE=
+    fi
 }
 
 configure_and_build() {
@@ -93,10 +168,27 @@ start_wine() {
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
+# Creates the 32-bit capable prefix once.
+start_wine_32() {
+    if [ ! -f "$PREFIX_32/system.reg" ]; then
+        stage "creating the Wine prefix in build/wineprefix-32"
+        local started=$SECONDS
+        WINEPREFIX="$PREFIX_32" "$WINE" wineboot -i >/dev/null 2>&1 || true
+        WINEPREFIX="$PREFIX_32" "$WINESERVER" -w
+        stage "created in $((SECONDS - started)) s"
+    fi
+    # A crash shows no dialog, which would wait for a click: the tests see the exit.
+    WINEPREFIX="$PREFIX_32" "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
+        /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    WINESERVER_STARTED=1
+}
+
 stop_session() {
     if [ -n "$WINESERVER_STARTED" ]; then
         "$WINESERVER" -k >/dev/null 2>&1 || true
         WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true
+        WINEPREFIX="$PREFIX_32" "$WINESERVER" -k >/dev/null 2>&1 || true
     fi
+    unregister_i386_emulator
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
 }
