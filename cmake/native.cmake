@@ -15,7 +15,8 @@ add_executable(exe_checks tests/native/pe_image.cpp tests/native/exe_check_test.
 target_include_directories(exe_checks PRIVATE tests/native)
 target_link_libraries(exe_checks PRIVATE GTest::gtest_main)
 target_compile_options(exe_checks PRIVATE ${HUEPEEK_WARNINGS})
-target_compile_definitions(exe_checks PRIVATE HUEPEEK_SHIPPED_EXE="${HUEPEEK_SHIPPED_EXE}")
+target_compile_definitions(exe_checks PRIVATE HUEPEEK_SHIPPED_EXE="${HUEPEEK_SHIPPED_EXE}"
+    HUEPEEK_WIN64_EXE="${CMAKE_SOURCE_DIR}/build/win64/Huepeek.exe")
 gtest_discover_tests(exe_checks)
 
 add_test(NAME shipped_exe_resources

@@ -40,6 +40,21 @@ target_include_directories(win_program_tests PRIVATE tests/win)
 add_dependencies(win_program_tests Huepeek planted_winmm plain_winmm_import)
 set_tests_properties(win_program_tests PROPERTIES ENVIRONMENT WINEDLLOVERRIDES=winmm=n,b)
 
+# The DLL sweep: a marker DLL planted under the name of every DLL the program loads.
+add_library(marker_dll SHARED tests/win/marker_dll.cpp)
+set_target_properties(marker_dll PROPERTIES OUTPUT_NAME marker PREFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/markers)
+target_link_options(marker_dll PRIVATE -static)
+add_executable(win_dll_sweep_tests tests/win/dll_sweep_test.cpp)
+target_include_directories(win_dll_sweep_tests PRIVATE tests/win)
+target_compile_options(win_dll_sweep_tests PRIVATE ${HUEPEEK_WARNINGS})
+target_link_libraries(win_dll_sweep_tests PRIVATE gtest_main)
+target_link_options(win_dll_sweep_tests PRIVATE -static)
+add_dependencies(win_dll_sweep_tests Huepeek marker_dll)
+add_test(NAME win_dll_sweep_tests COMMAND win_dll_sweep_tests)
+set_tests_properties(win_dll_sweep_tests PROPERTIES TIMEOUT 900 ENVIRONMENT
+    "HUEPEEK_SWEEP_EXE=Z:$<TARGET_FILE:Huepeek>;HUEPEEK_MARKER_DLL=Z:$<TARGET_FILE:marker_dll>")
+
 # The shipped program as a process, checked from outside: the driver is this
 # build's, the exe and the planted winmm.dll are the win32 build's. It needs a
 # Wine that runs 32-bit programs, so it is labelled and runs in a prefix of its
@@ -57,6 +72,12 @@ add_test(NAME win_shipped32_tests
                  HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/
                  /usr/lib/wine/wine64 $<TARGET_FILE:win_shipped_tests>)
 set_tests_properties(win_shipped32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
+add_test(NAME win_dll_sweep32_tests
+         COMMAND /usr/bin/env WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix-32 WINEDEBUG=-all
+                 HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
+                 HUEPEEK_MARKER_DLL=Z:${HUEPEEK_WIN32_BUILD}/markers/marker.dll
+                 /usr/lib/wine/wine64 $<TARGET_FILE:win_dll_sweep_tests>)
+set_tests_properties(win_dll_sweep32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
 
 # Run in a prefix of its own whose display is scaled to 200 % (scripts/lib.sh makes it).
 add_executable(win_dpi_tests tests/win/dpi_test.cpp)

@@ -17,7 +17,7 @@ target_compile_definitions(huepeek_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN3
 target_compile_options(huepeek_app PRIVATE ${HUEPEEK_WARNINGS} ${HUEPEEK_WINDOWS_FLAGS})
 target_link_libraries(huepeek_app PUBLIC huepeek_readout user32 gdi32 kernel32)
 
-add_executable(Huepeek WIN32 src/app/winmain.cpp res/huepeek.rc)
+add_executable(Huepeek WIN32 src/app/winmain.cpp src/app/load_config.cpp res/huepeek.rc)
 target_compile_options(Huepeek PRIVATE ${HUEPEEK_WARNINGS} ${HUEPEEK_WINDOWS_FLAGS})
 target_link_libraries(Huepeek PRIVATE huepeek_app)
 # Hardened (ASLR with its relocations, DEP, terminal-server aware) and reproducible.
@@ -25,7 +25,18 @@ target_link_options(Huepeek PRIVATE -static -s -Wl,--gc-sections -Wl,--no-insert
     -Wl,--dynamicbase -Wl,--nxcompat -Wl,--tsaware)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_link_options(Huepeek PRIVATE -Wl,--large-address-aware)
+    set(HUEPEEK_LOAD_CONFIG_SYMBOL __load_config_used)
+else()
+    set(HUEPEEK_LOAD_CONFIG_SYMBOL _load_config_used)
 endif()
+# The load configuration record: kept by the linker, then made visible to the
+# loader by pointing the image's directory entry at it (GNU ld leaves that empty).
+set(HUEPEEK_MAP ${CMAKE_BINARY_DIR}/Huepeek.map)
+target_link_options(Huepeek PRIVATE -Wl,--require-defined=${HUEPEEK_LOAD_CONFIG_SYMBOL}
+    -Wl,-Map=${HUEPEEK_MAP})
+add_custom_command(TARGET Huepeek POST_BUILD
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/cmake/set_load_config $<TARGET_FILE:Huepeek> ${HUEPEEK_MAP}
+    VERBATIM)
 
 if(HUEPEEK_WINDOWS_TESTS)
     include(cmake/windows-tests.cmake)

@@ -10,7 +10,7 @@ export WINEDEBUG=-all
 # A prefix made with Wine's 32-bit half installed, for the shipped 32-bit program.
 PREFIX_32="$HUEPEEK_ROOT/build/wineprefix-32"
 
-PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3
+PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
     wine64 xvfb x11-utils x11-xserver-utils xdotool icoutils imagemagick)
 

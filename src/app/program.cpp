@@ -16,6 +16,23 @@ MSG Message{};
 
 } // namespace
 
+void LoadDllsFromSystemFolderOnly() {
+    using SetDirectories = BOOL(WINAPI*)(DWORD);
+    HMODULE kernel32 = GetModuleHandleA("kernel32.dll");
+    const auto set = kernel32 == nullptr
+                         ? nullptr
+                         : reinterpret_cast<SetDirectories>(reinterpret_cast<void*>(
+                               GetProcAddress(kernel32, "SetDefaultDllDirectories")));
+    if (set != nullptr) {
+        set(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    }
+    // A DLL that the platform loads later through a delay import does not
+    // always go by those directories: Wine's input-method support loads ole32
+    // that way, from the program's folder first. Taken from the system folder
+    // now, it is already loaded then. (On Windows ole32 is a Known DLL.)
+    LoadLibraryExA("ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 void CreateUiFont() {
     UiFont.reset(
         CreateFontA(8, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif"));
@@ -60,6 +77,7 @@ int RunMessageLoop() {
 }
 
 void ProgramMain() {
+    LoadDllsFromSystemFolderOnly();
     CreateUiFont();
     RegisterMainClass();
     ReadWorkArea();

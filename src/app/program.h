@@ -1,6 +1,10 @@
 // Start-up, the message loop and shutdown, one routine per step.
 #pragma once
 
+// DLLs that the process loads from now on, for the platform's own reasons,
+// come from the system folder only, never from the program's folder (often a
+// Downloads folder). Where the platform lacks the call, nothing changes.
+void LoadDllsFromSystemFolderOnly();
 void CreateUiFont();
 void RegisterMainClass();
 void ReadWorkArea();

@@ -12,6 +12,7 @@
 namespace {
 
 const char* const ShippedExe = HUEPEEK_SHIPPED_EXE;
+const char* const Win64Exe = HUEPEEK_WIN64_EXE;
 
 class ShippedExeTest : public ::testing::Test {
   protected:
@@ -56,12 +57,40 @@ TEST_F(ShippedExeTest, IsHardened) {
     EXPECT_TRUE(image.characteristics & 0x0020) << "large-address aware";
 }
 
-TEST_F(ShippedExeTest, IsAtMost40KiB) {
-    EXPECT_LE(std::filesystem::file_size(ShippedExe), 40u * 1024);
+TEST_F(ShippedExeTest, IsUnder32KiB) {
+    EXPECT_LT(std::filesystem::file_size(ShippedExe), 32u * 1024);
 }
 
 TEST_F(ShippedExeTest, CarriesNoTimestamp) {
     EXPECT_EQ(image.timeDateStamp, 0u);
 }
+
+// Both builds of the program carry a load configuration record that the
+// loader can find, each in its architecture's layout.
+struct LoadConfigCase {
+    const char* name;
+    const char* exe;
+    std::uint32_t recordSize; // the record as the toolchain defines it
+};
+
+class LoadConfigTest : public ::testing::TestWithParam<LoadConfigCase> {};
+
+TEST_P(LoadConfigTest, LoadsDependentDllsFromTheSystemFolderOnly) {
+    if (!std::filesystem::exists(GetParam().exe)) {
+        GTEST_SKIP() << GetParam().exe << " is not built";
+    }
+    const PeImage::LoadConfig config = ReadPeImage(GetParam().exe).loadConfig;
+    ASSERT_NE(config.directoryRva, 0u) << "no Load Configuration directory";
+    EXPECT_EQ(config.recordSize, GetParam().recordSize);
+    EXPECT_EQ(config.directorySize, config.recordSize) << "directory size and record size differ";
+    EXPECT_EQ(config.dependentLoadFlags, 0x800) << "LOAD_LIBRARY_SEARCH_SYSTEM32";
+    EXPECT_EQ(config.safeHandlerTable, 0u);
+    EXPECT_EQ(config.safeHandlerCount, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, LoadConfigTest,
+                         ::testing::Values(LoadConfigCase{"win32", ShippedExe, 0x48},
+                                           LoadConfigCase{"win64", Win64Exe, 0x70}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -10,20 +10,23 @@ class Bytes {
   public:
     explicit Bytes(std::vector<unsigned char> data) : data_(std::move(data)) {}
 
-    std::uint32_t At(std::size_t offset, std::size_t width) const {
+    std::uint64_t At(std::size_t offset, std::size_t width) const {
         if (offset + width > data_.size() || offset + width < offset) {
             throw std::runtime_error("truncated image");
         }
-        std::uint32_t value = 0;
+        std::uint64_t value = 0;
         for (std::size_t i = 0; i < width; ++i) {
-            value |= static_cast<std::uint32_t>(data_[offset + i]) << (8 * i);
+            value |= static_cast<std::uint64_t>(data_[offset + i]) << (8 * i);
         }
         return value;
     }
     std::uint16_t U16(std::size_t offset) const {
         return static_cast<std::uint16_t>(At(offset, 2));
     }
-    std::uint32_t U32(std::size_t offset) const { return At(offset, 4); }
+    std::uint32_t U32(std::size_t offset) const {
+        return static_cast<std::uint32_t>(At(offset, 4));
+    }
+    std::uint64_t U64(std::size_t offset) const { return At(offset, 8); }
 
     std::string CString(std::size_t offset) const {
         std::string text;
@@ -88,6 +91,8 @@ PeImage ReadPeImage(const std::string& path) {
     const std::uint32_t importRva = bytes.U32(directories + 8);
     const std::uint32_t relocationRva = bytes.U32(directories + 5 * 8);
     const std::uint32_t relocationSize = bytes.U32(directories + 5 * 8 + 4);
+    image.loadConfig.directoryRva = bytes.U32(directories + 10 * 8);
+    image.loadConfig.directorySize = bytes.U32(directories + 10 * 8 + 4);
     image.hasRelocations = relocationRva != 0 && relocationSize != 0;
 
     std::vector<Section> sections;
@@ -106,6 +111,16 @@ PeImage ReadPeImage(const std::string& path) {
             }
             image.importedDlls.push_back(bytes.CString(FileOffset(sections, nameRva)));
         }
+    }
+    if (image.loadConfig.directoryRva != 0) {
+        // IMAGE_LOAD_CONFIG_DIRECTORY32 or 64: DependentLoadFlags, then the
+        // safe exception handler table (used by 32-bit images only).
+        const bool pe32 = image.magic == 0x10b;
+        const std::size_t record = FileOffset(sections, image.loadConfig.directoryRva);
+        image.loadConfig.recordSize = bytes.U32(record);
+        image.loadConfig.dependentLoadFlags = bytes.U16(record + (pe32 ? 0x36 : 0x4e));
+        image.loadConfig.safeHandlerTable = pe32 ? bytes.U32(record + 0x40) : 0;
+        image.loadConfig.safeHandlerCount = pe32 ? bytes.U32(record + 0x44) : 0;
     }
     return image;
 }

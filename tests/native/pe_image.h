@@ -15,6 +15,14 @@ struct PeImage {
     std::uint32_t timeDateStamp = 0;
     bool hasRelocations = false;
     std::vector<std::string> importedDlls; // as named in the import table
+
+    // The Load Configuration directory entry, and what the record it points at says.
+    struct LoadConfig {
+        std::uint32_t directoryRva = 0, directorySize = 0;
+        std::uint32_t recordSize = 0; // the record's own Size field
+        std::uint16_t dependentLoadFlags = 0;
+        std::uint64_t safeHandlerTable = 0, safeHandlerCount = 0;
+    } loadConfig;
 };
 
 // Reads the file's headers and import table; throws std::runtime_error on a
