@@ -363,6 +363,33 @@ void PrintTable(const Figures& l, const Figures& o, bool countingWorks) {
     CpuRows("moving", l.moving, o.moving);
 }
 
+// Every sample behind the table, for bench/figures: design,measure,value.
+void WriteSamples(const char* path, const Figures& l, const Figures& o) {
+    std::FILE* out = std::fopen(path, "w");
+    if (out == nullptr) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return;
+    }
+    std::fprintf(out, "design,measure,value\n");
+    for (const auto& [design, f] : {std::pair{"first design", &l}, std::pair{"Huepeek", &o}}) {
+        for (const auto& [measure, values] :
+             {std::pair{"period_rest", &f->restPeriods},
+              std::pair{"period_moving", &f->movingPeriods}, std::pair{"latency", &f->latencies}}) {
+            for (double value : *values) {
+                std::fprintf(out, "%s,%s,%.4f\n", design, measure, value);
+            }
+        }
+        for (const auto& [when, window] :
+             {std::pair{"rest", &f->rest}, std::pair{"moving", &f->moving}}) {
+            std::fprintf(out, "%s,cpu_%s_process,%.2f\n", design, when,
+                         window->Percent(&Snapshot::process));
+            std::fprintf(out, "%s,cpu_%s_server,%.2f\n", design, when,
+                         window->Percent(&Snapshot::server));
+        }
+    }
+    std::fclose(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -427,6 +454,9 @@ int main(int argc, char** argv) {
                 "X server %.1f %% of a core.\n",
                 alone.moving.Percent(&Snapshot::process), alone.moving.Percent(&Snapshot::server),
                 alone.moving.Percent(&Snapshot::xserver));
+    if (argc > 2) {
+        WriteSamples(argv[2], literal, ours);
+    }
     DestroyWindow(MainWindow);
     return 0;
 }

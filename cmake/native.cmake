@@ -7,7 +7,8 @@ add_executable(readout_tests tests/readout_test.cpp tests/placement_test.cpp)
 target_link_libraries(readout_tests PRIVATE huepeek_readout GTest::gtest_main)
 target_include_directories(readout_tests PRIVATE src)
 target_compile_options(readout_tests PRIVATE ${HUEPEEK_WARNINGS})
-gtest_discover_tests(readout_tests)
+# Each case by its name alone, without its value printed into the ctest name.
+gtest_discover_tests(readout_tests NO_PRETTY_VALUES)
 
 set(HUEPEEK_SHIPPED_EXE "${CMAKE_SOURCE_DIR}/build/win32/Huepeek.exe"
     CACHE FILEPATH "The shipped 32-bit program that the exe checks read")

@@ -12,7 +12,7 @@ PREFIX_32="$HUEPEEK_ROOT/build/wineprefix-32"
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
-    wine64 xvfb x11-utils x11-xserver-utils xdotool icoutils imagemagick)
+    wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool icoutils imagemagick)
 
 stage() { printf '==> %s\n' "$*"; }
 
@@ -52,6 +52,14 @@ install_32bit_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
+}
+
+# matplotlib, for the scripts that draw the figures of docs/.
+install_plotting() {
+    dpkg-query -W -f='${Status}' python3-matplotlib 2>/dev/null | grep -q 'ok installed' && return
+    stage "installing: python3-matplotlib"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        python3-matplotlib >/dev/null
 }
 
 BINFMT=/proc/sys/fs/binfmt_misc
@@ -141,6 +149,16 @@ start_xvfb() {
     wait_for "xdpyinfo -display :$n" 30 || { echo "Xvfb did not start" >&2; return 1; }
 }
 
+# Wine draws the caption buttons with glyphs of its Marlett font, but a prefix
+# loads only the fonts of its data folder that its registry names, and Marlett
+# is not among them: without it in the prefix's own font folder the buttons
+# show as "0", "1" and "r".
+MARLETT=/usr/share/wine/fonts/marlett.ttf
+give_prefix_marlett() { # <prefix>
+    local fonts="$1/drive_c/windows/Fonts"
+    [ -f "$fonts/marlett.ttf" ] || { mkdir -p "$fonts" && cp "$MARLETT" "$fonts/"; }
+}
+
 WINESERVER_STARTED=
 # Creates the private Wine prefix once, and keeps one wineserver running for the session.
 start_wine() {
@@ -153,6 +171,7 @@ start_wine() {
         "$WINE" wineboot -i >/dev/null 2>&1 || true
         "$WINESERVER" -w
     fi
+    give_prefix_marlett "$WINEPREFIX"
     if [ ! -f "$DPI_WINEPREFIX/system.reg" ]; then
         stage "copying the Wine prefix to build/wineprefix-dpi, scaled to 200 %"
         rm -rf "$DPI_WINEPREFIX"
@@ -161,6 +180,7 @@ start_wine() {
             /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
         WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -w
     fi
+    give_prefix_marlett "$DPI_WINEPREFIX"
     "$WINESERVER" -p
     WINESERVER_STARTED=1
     # Let Wine draw the window caption itself: there is no window manager under Xvfb.
@@ -177,6 +197,7 @@ start_wine_32() {
         WINEPREFIX="$PREFIX_32" "$WINESERVER" -w
         stage "created in $((SECONDS - started)) s"
     fi
+    give_prefix_marlett "$PREFIX_32"
     # A crash shows no dialog, which would wait for a click: the tests see the exit.
     WINEPREFIX="$PREFIX_32" "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
         /t REG_DWORD /d 0 /f >/dev/null 2>&1

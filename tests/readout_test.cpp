@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,32 @@ std::vector<std::string> Texts(const Readout& readout) {
     return texts;
 }
 
+// How a failing case is shown: its values in words, not as raw bytes.
+std::string Words(const PixelBytes& pixel) {
+    return "bytes blue " + std::to_string(pixel[0]) + ", green " + std::to_string(pixel[1]) +
+           ", red " + std::to_string(pixel[2]);
+}
+
+std::string Words(const Colour& colour) {
+    return "red " + std::to_string(colour.red) + ", green " + std::to_string(colour.green) +
+           ", blue " + std::to_string(colour.blue);
+}
+
+// Test names as GoogleTest and ctest show them: each case by its own name.
+template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 struct LiveCase {
     const char* name;
     PixelBytes pixel; // blue, green, red
     Colour colour;
     std::vector<std::string> texts;
+
+    friend void PrintTo(const LiveCase& c, std::ostream* out) {
+        *out << c.name << ": pixel " << Words(c.pixel) << " gives colour " << Words(c.colour)
+             << " and texts " << ::testing::PrintToString(c.texts);
+    }
 };
 
 class LiveReadoutTest : public ::testing::TestWithParam<LiveCase> {};
@@ -54,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {16, 15, 10},
                  {10, 15, 16},
                  {"10", "A", "15", "F", "16", "10", "1052426"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName<LiveCase>);
 
 struct TextCase {
     std::int64_t value;
@@ -112,30 +135,36 @@ TEST(PositionTextsTest, SignedScreenCoordinates) {
 }
 
 struct DistanceCase {
+    const char* name;
     Colour saved;
     PixelBytes pixel; // blue, green, red
     std::int32_t distance;
+
+    friend void PrintTo(const DistanceCase& c, std::ostream* out) {
+        *out << c.name << ": from saved colour " << Words(c.saved) << " to pixel " << Words(c.pixel)
+             << " is " << c.distance;
+    }
 };
 
-TEST(ColourDistanceTest, RoundedEuclideanDistance) {
-    const DistanceCase cases[] = {
-        {{86, 52, 18}, {18, 52, 86}, 0},   // a colour and itself
-        {{0, 0, 0}, {255, 255, 255}, 442}, // black to white, sqrt(195075) = 441.67
-        {{255, 255, 255}, {0, 0, 0}, 442}, // and back
-        {{0, 0, 0}, {1, 1, 1}, 2},         // sqrt(3) = 1.73
-        {{0, 0, 0}, {0, 1, 1}, 1},         // sqrt(2) = 1.41
-        {{0, 0, 0}, {0, 0, 255}, 255},     // pure red
-        {{86, 52, 18}, {19, 53, 87}, 2},   // one step up in each channel
-        {{86, 52, 18}, {17, 51, 85}, 2},   // one step down in each channel
-        {{10, 20, 30}, {30, 20, 13}, 3},   // only red differs
-        {{0, 0, 0}, {0, 0, 3}, 3},
-    };
-    for (const DistanceCase& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << int(c.saved.red) << "," << int(c.saved.green) << "," << int(c.saved.blue));
-        EXPECT_EQ(ColourDistance(c.pixel, c.saved), c.distance);
-    }
+class ColourDistanceTest : public ::testing::TestWithParam<DistanceCase> {};
+
+TEST_P(ColourDistanceTest, RoundedEuclideanDistance) {
+    EXPECT_EQ(ColourDistance(GetParam().pixel, GetParam().saved), GetParam().distance);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ColourDistanceTest,
+    ::testing::Values(DistanceCase{"colour_and_itself", {86, 52, 18}, {18, 52, 86}, 0},
+                      DistanceCase{"black_to_white", {0, 0, 0}, {255, 255, 255}, 442}, // 441.67
+                      DistanceCase{"white_to_black", {255, 255, 255}, {0, 0, 0}, 442},
+                      DistanceCase{"one_step_in_three_channels", {0, 0, 0}, {1, 1, 1}, 2}, // 1.73
+                      DistanceCase{"one_step_in_two_channels", {0, 0, 0}, {0, 1, 1}, 1},   // 1.41
+                      DistanceCase{"black_to_pure_red", {0, 0, 0}, {0, 0, 255}, 255},
+                      DistanceCase{"one_step_up_each", {86, 52, 18}, {19, 53, 87}, 2},
+                      DistanceCase{"one_step_down_each", {86, 52, 18}, {17, 51, 85}, 2},
+                      DistanceCase{"only_red_differs", {10, 20, 30}, {30, 20, 13}, 3},
+                      DistanceCase{"three_steps_of_red", {0, 0, 0}, {0, 0, 3}, 3}),
+    CaseName<DistanceCase>);
 
 // The exact rounding of sqrt(s), half up, in integers only.
 std::int32_t ExactRoundedRoot(std::int32_t s) {
@@ -147,41 +176,44 @@ std::int32_t ExactRoundedRoot(std::int32_t s) {
     return s - r * r > r ? r + 1 : r;
 }
 
-TEST(ColourDistanceTest, EverySumOfSquaresRoundsExactly) {
+TEST(DistanceFromSquaresTest, EverySumOfSquaresRoundsExactly) {
     for (std::int32_t s = 0; s <= 3 * 255 * 255; ++s) {
         ASSERT_EQ(DistanceFromSquares(s), ExactRoundedRoot(s)) << "s = " << s;
     }
 }
 
 struct RoundCase {
+    const char* name;
     double x;
     std::int32_t expected;
+
+    friend void PrintTo(const RoundCase& c, std::ostream* out) {
+        *out << c.name << ": " << std::setprecision(17) << c.x << " rounds to " << c.expected;
+    }
 };
 
-TEST(RoundHalfUpTest, RoundsByTheFirstDecimalOfTheFraction) {
-    const RoundCase cases[] = {
-        {2.5, 3},
-        {2.49, 2},
-        {-2.7, -2},
-        {0.0, 0},
-        {0.5, 1},
-        {0.4999, 0},
-        {441.67, 442},
-        {1.732, 2},
-        {1.414, 1},
-        {-0.5, 0},
-        {2147483647.0, 2147483647},
-        // Only the low 32 bits are kept.
-        {2147483647.5, std::numeric_limits<std::int32_t>::min()},
-        {4294967296.0 + 7.0, 7},
-        {-4294967296.0 - 7.0, -7},
-    };
-    for (const RoundCase& c : cases) {
-        EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
-    }
+class RoundHalfUpTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfUpTest, RoundsByTheFirstDecimalOfTheFraction) {
+    EXPECT_EQ(RoundHalfUp(GetParam().x), GetParam().expected);
 }
 
-TEST(RoundHalfUpTest, ValuesBeyondAnyIntegerAreSafe) {
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundHalfUpTest,
+    ::testing::Values(
+        RoundCase{"exact_half_goes_up", 2.5, 3}, RoundCase{"just_below_half_goes_down", 2.49, 2},
+        RoundCase{"negative_is_truncated", -2.7, -2}, RoundCase{"zero", 0.0, 0},
+        RoundCase{"half", 0.5, 1}, RoundCase{"just_below_a_half", 0.4999, 0},
+        RoundCase{"black_to_white", 441.67, 442}, RoundCase{"root_of_three", 1.732, 2},
+        RoundCase{"root_of_two", 1.414, 1}, RoundCase{"negative_half", -0.5, 0},
+        RoundCase{"largest_integer", 2147483647.0, 2147483647},
+        // Only the low 32 bits are kept.
+        RoundCase{"past_the_largest_wraps", 2147483647.5, std::numeric_limits<std::int32_t>::min()},
+        RoundCase{"low_32_bits_kept", 4294967296.0 + 7.0, 7},
+        RoundCase{"low_32_bits_kept_negative", -4294967296.0 - 7.0, -7}),
+    CaseName<RoundCase>);
+
+TEST(RoundHalfUpEdgeTest, ValuesBeyondAnyIntegerAreSafe) {
     EXPECT_EQ(RoundHalfUp(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(RoundHalfUp(std::numeric_limits<double>::infinity()), 0);
     EXPECT_EQ(RoundHalfUp(-std::numeric_limits<double>::infinity()), 0);
