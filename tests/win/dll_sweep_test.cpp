@@ -22,20 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr DWORD StartDeadlineMs = 300000;
-constexpr DWORD StepDeadlineMs = 120000;
-
-std::string Setting(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 std::string Lower(std::string text) {
     for (char& c : text) {

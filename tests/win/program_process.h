@@ -5,8 +5,21 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+// Deadlines for a program started as a process: long, because under an
+// emulator it takes a minute or two to show its window. Only a failing wait
+// runs into them.
+inline constexpr DWORD StartDeadlineMs = 300000;
+inline constexpr DWORD StepDeadlineMs = 120000;
+
+// An environment variable of the test process, empty if it is not set.
+inline std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
 
 // A window's text, asked of the window itself with WM_GETTEXT, which is
 // carried across processes (GetWindowText would not ask a control of another

@@ -23,20 +23,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr DWORD StartDeadlineMs = 300000;
-constexpr DWORD StepDeadlineMs = 120000;
-
-std::string Setting(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 const RECT SameColourRect = {540, 260, 600, 340}; // clear of the main window
 const RECT NextColourRect = {600, 260, 660, 340};
