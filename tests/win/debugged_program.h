@@ -40,6 +40,10 @@ class DebuggedProgram {
     }
 
     bool Started() const { return processId_ != 0; }
+    bool HasEnded() {
+        std::lock_guard lock(mutex_);
+        return state_ == State::Ended;
+    }
     DWORD ProcessId() const { return processId_; }
 
     // The exit code once the process has ended, or -1 after the deadline.

@@ -78,6 +78,7 @@ class NativeFirst {
 struct RunRecord {
     bool showedWindow = false;
     bool readoutFollowed = false; // x followed the pointer, freeze and resume worked
+    std::string failedStep;       // the first step of the run that did not happen
     long exitCode = -1;
     std::vector<LoadedDll> loads;
 };
@@ -88,23 +89,44 @@ RunRecord RunProgram(const std::string& exe) {
     DebuggedProgram program(exe);
     RunRecord run;
     HWND window = nullptr;
-    run.showedWindow = program.Started() && PumpUntil(
-                                                [&] {
-                                                    window = FindProgramWindow(program.ProcessId());
-                                                    return window != nullptr;
-                                                },
-                                                StartDeadlineMs);
+    run.showedWindow = program.Started() &&
+                       PumpUntil(
+                           [&] {
+                               window = FindProgramWindow(program.ProcessId());
+                               return window != nullptr || program.HasEnded();
+                           },
+                           StartDeadlineMs) &&
+                       window != nullptr;
     if (run.showedWindow) {
         const std::vector<HWND> controls = Children(window);
+        // Waits until done() holds; gives up at once if the program has ended.
+        const auto waitFor = [&](auto done) {
+            bool result = false;
+            PumpUntil(
+                [&] {
+                    result = done();
+                    return result || program.HasEnded();
+                },
+                StepDeadlineMs);
+            return result;
+        };
+        const auto step = [&](const std::string& name, bool done) {
+            if (!done && run.failedStep.empty()) {
+                run.failedStep = name + " (x field \"" + ForeignText(controls[XIndex]) +
+                                 "\", title \"" + ForeignText(window) + "\")";
+            }
+            return done;
+        };
         const auto xFollows = [&](int x) {
             SetCursorPos(x, 200);
-            return PumpUntil([&] { return ForeignText(controls[XIndex]) == std::to_string(x); },
-                             StepDeadlineMs);
+            return step("x " + std::to_string(x), waitFor([&] {
+                            return ForeignText(controls[XIndex]) == std::to_string(x);
+                        }));
         };
         const auto clickAndWaitForTitle = [&](bool frozen) {
             PostMessageA(controls[ButtonIndex], BM_CLICK, 0, 0);
-            return PumpUntil([&] { return (ForeignText(window) == " Huepeek") != frozen; },
-                             StepDeadlineMs);
+            return step(frozen ? "freeze" : "resume",
+                        waitFor([&] { return (ForeignText(window) == " Huepeek") != frozen; }));
         };
         run.readoutFollowed = controls.size() == std::size(ExpectedControls) && xFollows(300) &&
                               xFollows(301) && clickAndWaitForTitle(true) && xFollows(302) &&
@@ -128,7 +150,7 @@ TEST(DllSweepTest, NoDllLoadsFromTheProgramsFolder) {
     // 1. What the program loads, with nothing beside it.
     const RunRecord clean = RunProgram(exe);
     ASSERT_TRUE(clean.showedWindow);
-    EXPECT_TRUE(clean.readoutFollowed);
+    EXPECT_TRUE(clean.readoutFollowed) << "did not happen: " << clean.failedStep;
     EXPECT_EQ(clean.exitCode, 0);
     std::set<std::string> platforms, programs;
     for (const LoadedDll& dll : clean.loads) {
@@ -166,7 +188,7 @@ TEST(DllSweepTest, NoDllLoadsFromTheProgramsFolder) {
     EXPECT_TRUE(fromFolder.empty())
         << "loaded from the program's folder: " << Joined(fromFolder, " ");
     EXPECT_TRUE(planted.showedWindow);
-    EXPECT_TRUE(planted.readoutFollowed);
+    EXPECT_TRUE(planted.readoutFollowed) << "did not happen: " << planted.failedStep;
     EXPECT_EQ(planted.exitCode, 0);
 }
 

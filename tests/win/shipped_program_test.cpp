@@ -67,22 +67,33 @@ class ShippedProgramTest : public ::testing::Test {
         }
         return texts;
     }
+    // Waits until done() holds; gives up at once if the program has ended.
+    template <class Condition> static bool WaitFor(Condition done) {
+        bool result = false;
+        PumpUntil(
+            [&] {
+                result = done();
+                return result || program_->HasEnded();
+            },
+            StepDeadlineMs);
+        return result;
+    }
     static bool ColourTextsAre(const std::vector<std::string>& expected) {
-        return PumpUntil([&] { return ColourTexts() == expected; }, StepDeadlineMs);
+        return WaitFor([&] { return ColourTexts() == expected; });
     }
     static bool TitleIs(const std::string& expected) {
-        return PumpUntil([&] { return ForeignText(window_) == expected; }, StepDeadlineMs);
+        return WaitFor([&] { return ForeignText(window_) == expected; });
     }
     // Moves the pointer and waits until the x and y fields show it.
     static bool PointAt(int x, int y) {
         SetCursorPos(x, y);
-        return PumpUntil(
-            [&] {
-                return ForeignText(Child(XIndex)) == std::to_string(x) &&
-                       ForeignText(Child(YIndex)) == std::to_string(y);
-            },
-            StepDeadlineMs);
+        return WaitFor([&] {
+            return ForeignText(Child(XIndex)) == std::to_string(x) &&
+                   ForeignText(Child(YIndex)) == std::to_string(y);
+        });
     }
+    // The program started, showed its window and is still running.
+    static bool Running() { return window_ != nullptr && !program_->HasEnded(); }
     static void Click() { PostMessageA(Child(ButtonIndex), BM_CLICK, 0, 0); }
 
     static inline std::string folder_, marker_;
@@ -127,7 +138,7 @@ TEST_F(ShippedProgramTest, StartsAndShowsItsWindow) {
 }
 
 TEST_F(ShippedProgramTest, HasTheEighteenControlsInCreationOrder) {
-    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(Running()) << "the program is not running";
     const std::vector<HWND> children = Children(window_);
     ASSERT_EQ(children.size(), std::size(ExpectedControls));
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -151,17 +162,17 @@ TEST_F(ShippedProgramTest, HasTheEighteenControlsInCreationOrder) {
 }
 
 TEST_F(ShippedProgramTest, ReadsTheKnownColourUnderThePointer) {
-    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(Running()) << "the program is not running";
     EXPECT_TRUE(PointAt(570, 300));
     EXPECT_TRUE(ColourTextsAre(Texts123456)) << ColourTexts()[6];
     EXPECT_EQ(ForeignText(window_), " Huepeek");
 }
 
 TEST_F(ShippedProgramTest, FrozenTitleShowsTheDistance) {
-    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(Running()) << "the program is not running";
     ASSERT_TRUE(ColourTextsAre(Texts123456));
     Click();
-    EXPECT_TRUE(PumpUntil([] { return ForeignText(Child(ButtonIndex)) == "Start"; }));
+    EXPECT_TRUE(WaitFor([] { return ForeignText(Child(ButtonIndex)) == "Start"; }));
     EXPECT_TRUE(TitleIs("0")) << ForeignText(window_);
     EXPECT_TRUE(PointAt(630, 301)); // one step off in each of red, green and blue
     EXPECT_TRUE(TitleIs("2")) << ForeignText(window_);
@@ -169,9 +180,9 @@ TEST_F(ShippedProgramTest, FrozenTitleShowsTheDistance) {
 }
 
 TEST_F(ShippedProgramTest, ResumeRestoresTheTitleAndTheReadout) {
-    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(Running()) << "the program is not running";
     Click();
-    EXPECT_TRUE(PumpUntil([] { return ForeignText(Child(ButtonIndex)) == "Stop"; }));
+    EXPECT_TRUE(WaitFor([] { return ForeignText(Child(ButtonIndex)) == "Stop"; }));
     EXPECT_TRUE(TitleIs(" Huepeek")) << ForeignText(window_);
     EXPECT_TRUE(ColourTextsAre(TextsOneStepOff)) << ColourTexts()[6];
     EXPECT_EQ(ForeignText(window_), " Huepeek");
