@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/main_window.h"
+#include "app/module_function.h"
 #include "app/placement.h"
 #include "app/shared.h"
 #include "sampling/sampler.h"
@@ -18,11 +19,8 @@ MSG Message{};
 
 void LoadDllsFromSystemFolderOnly() {
     using SetDirectories = BOOL(WINAPI*)(DWORD);
-    HMODULE kernel32 = GetModuleHandleA("kernel32.dll");
-    const auto set = kernel32 == nullptr
-                         ? nullptr
-                         : reinterpret_cast<SetDirectories>(reinterpret_cast<void*>(
-                               GetProcAddress(kernel32, "SetDefaultDllDirectories")));
+    const auto set = ModuleFunction<SetDirectories>(GetModuleHandleA("kernel32.dll"),
+                                                    "SetDefaultDllDirectories");
     if (set != nullptr) {
         set(LOAD_LIBRARY_SEARCH_SYSTEM32);
     }

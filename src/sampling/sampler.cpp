@@ -1,5 +1,6 @@
 #include "sampling/sampler.h"
 
+#include "app/module_function.h"
 #include "app/shared.h"
 
 #include <memory>
@@ -49,12 +50,6 @@ std::atomic<bool> RefreshRequested{true};
 // The UI thread's part of the readout: the colour the frozen distance is measured from.
 Colour SavedColour;
 bool WritingFields = false;
-
-template <class Function> Function ModuleFunction(HMODULE module, const char* name) {
-    return module == nullptr
-               ? nullptr
-               : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 template <class Function> Function User32Function(const char* name) {
     return ModuleFunction<Function>(GetModuleHandleA("user32.dll"), name);
