@@ -45,14 +45,10 @@ add_library(marker_dll SHARED tests/win/marker_dll.cpp)
 set_target_properties(marker_dll PROPERTIES OUTPUT_NAME marker PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/markers)
 target_link_options(marker_dll PRIVATE -static)
-add_executable(win_dll_sweep_tests tests/win/dll_sweep_test.cpp)
+huepeek_windows_test(win_dll_sweep_tests tests/win/dll_sweep_test.cpp)
 target_include_directories(win_dll_sweep_tests PRIVATE tests/win)
-target_compile_options(win_dll_sweep_tests PRIVATE ${HUEPEEK_WARNINGS})
-target_link_libraries(win_dll_sweep_tests PRIVATE gtest_main)
-target_link_options(win_dll_sweep_tests PRIVATE -static)
 add_dependencies(win_dll_sweep_tests Huepeek marker_dll)
-add_test(NAME win_dll_sweep_tests COMMAND win_dll_sweep_tests)
-set_tests_properties(win_dll_sweep_tests PROPERTIES TIMEOUT 900 ENVIRONMENT
+set_tests_properties(win_dll_sweep_tests PROPERTIES ENVIRONMENT
     "HUEPEEK_SWEEP_EXE=Z:$<TARGET_FILE:Huepeek>;HUEPEEK_MARKER_DLL=Z:$<TARGET_FILE:marker_dll>")
 
 # The shipped program as a process, checked from outside: the driver is this

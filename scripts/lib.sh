@@ -20,10 +20,10 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs whatever of PACKAGES is missing; quick when all is there.
-install_packages() {
+# Installs whichever of the named packages are missing; quick when all are there.
+install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
     done
     if [ ${#missing[@]} -eq 0 ]; then
@@ -36,30 +36,24 @@ install_packages() {
         "${missing[@]}" >/dev/null
 }
 
+install_packages() {
+    install_missing "${PACKAGES[@]}"
+}
+
 # Wine's 32-bit half and, unless the mode is "native", also the user-mode emulator for a
 # kernel that runs no 32-bit code itself.
 install_32bit_packages() {
-    local wanted=(wine32:i386) missing=()
-    [ "$1" != native ] && wanted+=(qemu-user-static)
-    for p in "${wanted[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-    done
-    if [ ${#missing[@]} -eq 0 ]; then
-        return
-    fi
-    stage "installing: ${missing[*]}"
     dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    if [ "$1" = native ]; then
+        install_missing wine32:i386
+    else
+        install_missing wine32:i386 qemu-user-static
+    fi
 }
 
 # matplotlib, for the scripts that draw the figures of docs/.
 install_plotting() {
-    dpkg-query -W -f='${Status}' python3-matplotlib 2>/dev/null | grep -q 'ok installed' && return
-    stage "installing: python3-matplotlib"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        python3-matplotlib >/dev/null
+    install_missing python3-matplotlib
 }
 
 BINFMT=/proc/sys/fs/binfmt_misc

@@ -101,14 +101,7 @@ RunRecord RunProgram(const std::string& exe) {
         const std::vector<HWND> controls = Children(window);
         // Waits until done() holds; gives up at once if the program has ended.
         const auto waitFor = [&](auto done) {
-            bool result = false;
-            PumpUntil(
-                [&] {
-                    result = done();
-                    return result || program.HasEnded();
-                },
-                StepDeadlineMs);
-            return result;
+            return WaitWhileRunning(done, [&] { return program.HasEnded(); });
         };
         const auto step = [&](const std::string& name, bool done) {
             if (!done && run.failedStep.empty()) {

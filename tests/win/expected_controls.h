@@ -1,7 +1,33 @@
-// The 18 controls of the main window as it must show them, in creation order.
+// The main window and its 18 controls as they must show.
 #pragma once
 
+#include "app/placement.h"
+
 #include <windows.h>
+
+#include <gtest/gtest.h>
+
+// 220 x 165 near the centre of the work area, a caption with the system menu
+// and a minimise box but no maximise box or sizing frame, shown and topmost.
+inline void ExpectPlacedFixedTopmostWindow(HWND window, const RECT& workArea) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.right - rect.left, 220);
+    EXPECT_EQ(rect.bottom - rect.top, 165);
+    const WindowPlace place = PlaceInWorkArea(workArea.right, workArea.bottom);
+    EXPECT_EQ(rect.left, place.x);
+    EXPECT_EQ(rect.top, place.y);
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_VISIBLE);
+    EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+// The controls, in creation order.
 
 struct ExpectedControl {
     const char* className;

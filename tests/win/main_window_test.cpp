@@ -1,6 +1,5 @@
 // The main window and its controls, made by the program's own start-up steps.
 #include "app/main_window.h"
-#include "app/placement.h"
 #include "expected_controls.h"
 #include "main_window_fixture.h"
 
@@ -15,21 +14,7 @@ TEST_F(MainWindowTest, StartsAsATopmostFixedSizeCaptionWindow) {
     EXPECT_STREQ(className, "Huepeek");
     EXPECT_EQ(TextOf(MainWindow), " Huepeek");
 
-    const RECT rect = ScreenRect(MainWindow);
-    EXPECT_EQ(rect.right - rect.left, 220);
-    EXPECT_EQ(rect.bottom - rect.top, 165);
-    const WindowPlace place = PlaceInWorkArea(WorkArea.right, WorkArea.bottom);
-    EXPECT_EQ(rect.left, place.x);
-    EXPECT_EQ(rect.top, place.y);
-
-    const LONG style = GetWindowLongA(MainWindow, GWL_STYLE);
-    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
-    EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_TRUE(style & WS_MINIMIZEBOX);
-    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_FALSE(style & WS_THICKFRAME);
-    EXPECT_TRUE(style & WS_VISIBLE);
-    EXPECT_TRUE(GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    ExpectPlacedFixedTopmostWindow(MainWindow, WorkArea);
 }
 
 TEST_F(MainWindowTest, ClassCarriesTheProgramIconArrowAndMenuBackground) {

@@ -15,6 +15,21 @@
 inline constexpr DWORD StartDeadlineMs = 300000;
 inline constexpr DWORD StepDeadlineMs = 120000;
 
+// Waits until done() holds, giving up at once when ended() does (the program
+// has died). Returns the reading of done() that ended the wait: a second read
+// across processes could differ.
+template <class Done, class Ended>
+bool WaitWhileRunning(Done done, Ended ended, DWORD timeoutMs = StepDeadlineMs) {
+    bool result = false;
+    PumpUntil(
+        [&] {
+            result = done();
+            return result || ended();
+        },
+        timeoutMs);
+    return result;
+}
+
 // An environment variable of the test process, empty if it is not set.
 inline std::string Setting(const char* name) {
     const char* value = std::getenv(name);

@@ -15,7 +15,6 @@
 // Each step is a test of its own, in order, so that one that fails (or a
 // process that dies) does not hide the steps before it. Deadlines are long:
 // under an emulator the program takes a minute or two to show its window.
-#include "app/placement.h"
 #include "colour_target.h"
 #include "expected_controls.h"
 #include "program_process.h"
@@ -69,14 +68,7 @@ class ShippedProgramTest : public ::testing::Test {
     }
     // Waits until done() holds; gives up at once if the program has ended.
     template <class Condition> static bool WaitFor(Condition done) {
-        bool result = false;
-        PumpUntil(
-            [&] {
-                result = done();
-                return result || program_->HasEnded();
-            },
-            StepDeadlineMs);
-        return result;
+        return WaitWhileRunning(done, [] { return program_->HasEnded(); });
     }
     static bool ColourTextsAre(const std::vector<std::string>& expected) {
         return WaitFor([&] { return ColourTexts() == expected; });
@@ -120,21 +112,9 @@ TEST_F(ShippedProgramTest, StartsAndShowsItsWindow) {
     ASSERT_NE(window_, nullptr) << "no window; the process has ended: " << program_->HasEnded();
 
     EXPECT_EQ(ForeignText(window_), " Huepeek");
-    RECT rect{};
-    GetWindowRect(window_, &rect);
-    EXPECT_EQ(rect.right - rect.left, 220);
-    EXPECT_EQ(rect.bottom - rect.top, 165);
     RECT workArea{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-    const WindowPlace place = PlaceInWorkArea(workArea.right, workArea.bottom);
-    EXPECT_EQ(rect.left, place.x);
-    EXPECT_EQ(rect.top, place.y);
-    const LONG style = GetWindowLongA(window_, GWL_STYLE);
-    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
-    EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_TRUE(style & WS_MINIMIZEBOX);
-    EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
-    EXPECT_TRUE(GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    ExpectPlacedFixedTopmostWindow(window_, workArea);
 }
 
 TEST_F(ShippedProgramTest, HasTheEighteenControlsInCreationOrder) {
