@@ -53,8 +53,9 @@ set_tests_properties(win_dll_sweep_tests PROPERTIES ENVIRONMENT
 
 # The shipped program as a process, checked from outside: the driver is this
 # build's, the exe and the planted winmm.dll are the win32 build's. It needs a
-# Wine that runs 32-bit programs, so it is labelled and runs in a prefix of its
-# own (scripts/lib.sh makes it); see scripts/test.
+# Wine that runs 32-bit programs, so it is labelled; it runs on the desktop of
+# three monitors, in that desktop's prefix (scripts/lib.sh makes both; see scripts/test).
+set(HUEPEEK_MONITORS_PREFIX ${CMAKE_SOURCE_DIR}/build/wineprefix-monitors)
 add_executable(win_shipped_tests tests/win/shipped_program_test.cpp)
 target_include_directories(win_shipped_tests PRIVATE tests/win)
 target_compile_options(win_shipped_tests PRIVATE ${HUEPEEK_WARNINGS})
@@ -62,14 +63,14 @@ target_link_libraries(win_shipped_tests PRIVATE huepeek_app gtest_main)
 target_link_options(win_shipped_tests PRIVATE -static)
 set(HUEPEEK_WIN32_BUILD ${CMAKE_SOURCE_DIR}/build/win32)
 add_test(NAME win_shipped32_tests
-         COMMAND /usr/bin/env WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix-32 WINEDEBUG=-all
+         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
                  WINEDLLOVERRIDES=winmm=n,b
                  HUEPEEK_SHIPPED_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
                  HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/
                  /usr/lib/wine/wine64 $<TARGET_FILE:win_shipped_tests>)
 set_tests_properties(win_shipped32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
 add_test(NAME win_dll_sweep32_tests
-         COMMAND /usr/bin/env WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix-32 WINEDEBUG=-all
+         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
                  HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
                  HUEPEEK_MARKER_DLL=Z:${HUEPEEK_WIN32_BUILD}/markers/marker.dll
                  /usr/lib/wine/wine64 $<TARGET_FILE:win_dll_sweep_tests>)
@@ -85,3 +86,20 @@ add_test(NAME win_dpi_tests
          COMMAND /usr/bin/env WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix-dpi WINEDEBUG=-all
                  /usr/lib/wine/wine64 $<TARGET_FILE:win_dpi_tests>)
 set_tests_properties(win_dpi_tests PROPERTIES TIMEOUT 600)
+
+# The desktop of three monitors: the program in-process (this build) and, in
+# the 32-bit tier, the shipped exe from outside. Run on that desktop's display.
+add_executable(win_three_monitor_tests tests/win/three_monitor_test.cpp)
+target_include_directories(win_three_monitor_tests PRIVATE tests/win)
+target_compile_options(win_three_monitor_tests PRIVATE ${HUEPEEK_WARNINGS})
+target_link_libraries(win_three_monitor_tests PRIVATE huepeek_app gtest_main)
+target_link_options(win_three_monitor_tests PRIVATE -static)
+add_test(NAME win_three_monitor_tests
+         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
+                 /usr/lib/wine/wine64 $<TARGET_FILE:win_three_monitor_tests>)
+set_tests_properties(win_three_monitor_tests PROPERTIES LABELS monitors TIMEOUT 600)
+add_test(NAME win_three_monitor32_tests
+         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
+                 HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
+                 /usr/lib/wine/wine64 $<TARGET_FILE:win_three_monitor_tests>)
+set_tests_properties(win_three_monitor32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)

@@ -4,11 +4,13 @@ HUEPEEK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEPREFIX="$HUEPEEK_ROOT/build/wineprefix"
-# A copy of it whose display is scaled to 200 % (LogPixels 192), for the DPI tests.
+# Copies of it (hard links but for the registry), each with one setting of its own:
+# the display scaled to 200 % (LogPixels 192), for the DPI tests;
 DPI_WINEPREFIX="$HUEPEEK_ROOT/build/wineprefix-dpi"
+# the monitors as the X server lists them, for the three-monitor desktop, where
+# the shipped 32-bit program is tested too.
+MONITORS_WINEPREFIX="$HUEPEEK_ROOT/build/wineprefix-monitors"
 export WINEDEBUG=-all
-# A prefix made with Wine's 32-bit half installed, for the shipped 32-bit program.
-PREFIX_32="$HUEPEEK_ROOT/build/wineprefix-32"
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
@@ -20,40 +22,55 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs whichever of the named packages are missing; quick when all are there.
+# Shows apt's progress compactly: one line a phase with its count, redrawn in
+# place on a terminal.
+apt_progress() {
+    awk -v tty="$([ -t 1 ] && echo 1)" '
+        function show(what, n) {
+            if (tty) { printf "\r    %s %d/%d ", what, n, total; fflush() }
+            else if (n == total || n % 25 == 0) { printf "    %s %d/%d\n", what, n, total; fflush() }
+        }
+        / newly installed/ { total = $3 }
+        /^Get:/ { show("downloaded", ++got) }
+        /^Setting up / { show("set up", ++set) }
+        END { if (tty && total) print "" }'
+}
+
+# Installs whichever of the named packages are missing, saying why ($1) and
+# what; says nothing when all are there.
 install_missing() {
-    local missing=()
+    local why=$1 missing=()
+    shift
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
     done
-    if [ ${#missing[@]} -eq 0 ]; then
-        stage "installing: nothing missing"
-        return
-    fi
-    stage "installing: ${missing[*]}"
+    [ ${#missing[@]} -eq 0 ] && return
+    stage "installing $why: ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        -o Dpkg::Use-Pty=0 "${missing[@]}" 2>&1 | apt_progress
 }
 
 install_packages() {
-    install_missing "${PACKAGES[@]}"
+    install_missing "the compilers, Wine and Xvfb (about 2 minutes on a first run)" "${PACKAGES[@]}"
 }
 
-# Wine's 32-bit half and, unless the mode is "native", also the user-mode emulator for a
-# kernel that runs no 32-bit code itself.
+# Wine's 32-bit half, to run the shipped 32-bit program, and unless the mode is
+# "native" also the user-mode emulator for a kernel that runs no 32-bit code itself.
 install_32bit_packages() {
     dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
     if [ "$1" = native ]; then
-        install_missing wine32:i386
+        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 1 minute)" \
+            wine32:i386
     else
-        install_missing wine32:i386 qemu-user-static
+        install_missing "Wine's 32-bit half and the qemu-i386 emulator (about 1 minute)" \
+            wine32:i386 qemu-user-static
     fi
 }
 
 # matplotlib, for the scripts that draw the figures of docs/.
 install_plotting() {
-    install_missing python3-matplotlib
+    install_missing "matplotlib, for the figures" python3-matplotlib
 }
 
 BINFMT=/proc/sys/fs/binfmt_misc
@@ -111,14 +128,33 @@ unregister_i386_emulator() {
     fi
 }
 
+# Shows ninja's [n/N] counter: on one line on a terminal, else every quarter.
+build_progress() {
+    awk -v tty="$([ -t 1 ] && echo 1)" '
+        /^\[[0-9]+\/[0-9]+\]/ {
+            split(substr($1, 2, length($1) - 2), c, "/")
+            if (tty) { printf "\r    %s ", $1; fflush() }
+            else if (int(4 * c[1] / c[2]) > shown) { shown = int(4 * c[1] / c[2]); print "    " $1; fflush() }
+        }
+        END { if (tty && NR) print "" }'
+}
+
 configure_and_build() {
     cd "$HUEPEEK_ROOT"
+    local log
     for preset in "$@"; do
-        stage "configuring $preset"
-        cmake --preset "$preset" >"build-$preset.log" 2>&1 || { cat "build-$preset.log"; return 1; }
-        stage "building $preset"
-        cmake --build --preset "$preset" >>"build-$preset.log" 2>&1 || { cat "build-$preset.log"; return 1; }
-        rm -f "build-$preset.log"
+        log="$HUEPEEK_ROOT/build/$preset.log"
+        mkdir -p "$HUEPEEK_ROOT/build"
+        if [ -f "build/$preset/build.ninja" ]; then
+            stage "building $preset"
+        else
+            stage "configuring and building $preset (about a minute the first time)"
+        fi
+        if ! { cmake --preset "$preset" && cmake --build --preset "$preset"; } </dev/null 2>&1 |
+            tee "$log" | build_progress; then
+            cat "$log"
+            return 1
+        fi
     done
 }
 
@@ -131,11 +167,18 @@ wait_for() {
     done
 }
 
+# The first display number from $1 on that no X server uses.
+free_display() {
+    local n=$1
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    echo "$n"
+}
+
 XVFB_PID=
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb() {
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    local n
+    n=$(free_display 90)
     stage "starting Xvfb on :$n"
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
@@ -153,6 +196,42 @@ give_prefix_marlett() { # <prefix>
     [ -f "$fonts/marlett.ttf" ] || { mkdir -p "$fonts" && cp "$MARLETT" "$fonts/"; }
 }
 
+MONITORS_XVFB_PID=
+# A desktop of three 1024 x 768 monitors on a display of its own, exported as
+# HUEPEEK_MONITORS_DISPLAY: the primary, one left of it and one above it, so
+# that screen coordinates run negative. Windows coordinates are X root
+# coordinates less (1024, 768).
+start_three_monitor_desktop() {
+    local n
+    n=$(free_display $(( ${DISPLAY#:} + 1 )))
+    stage "starting a desktop of three monitors on :$n"
+    # -noreset: otherwise the server resets when its last client (each xrandr
+    # call) leaves, and the monitors just defined are gone.
+    Xvfb ":$n" -screen 0 2048x1536x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    MONITORS_XVFB_PID=$!
+    wait_for "xdpyinfo -display :$n" 30 || { echo "Xvfb did not start" >&2; return 1; }
+    # Naming the output "screen" for the primary hides the server's own whole-screen monitor.
+    xrandr -d ":$n" --setmonitor '*P' 1024/270x768/203+1024+768 screen >/dev/null
+    xrandr -d ":$n" --setmonitor L 1024/270x768/203+0+768 none >/dev/null
+    xrandr -d ":$n" --setmonitor T 1024/270x768/203+1024+0 none >/dev/null
+    export HUEPEEK_MONITORS_DISPLAY=":$n"
+}
+
+# Copies the main prefix to $1 once: hard links, but for the registry files,
+# which Wine rewrites in place when they have other links. Then runs the rest
+# of the arguments there (registry settings of the copy's own).
+copy_prefix() {
+    local copy=$1
+    shift
+    [ -f "$copy/system.reg" ] && return
+    stage "making ${copy#"$HUEPEEK_ROOT/"}, a hard-linked copy of build/wineprefix"
+    rm -rf "$copy"
+    cp -al "$WINEPREFIX" "$copy"
+    for reg in "$copy"/*.reg; do cp --remove-destination "$WINEPREFIX/${reg##*/}" "$reg"; done
+    WINEPREFIX="$copy" "$WINE" reg add "$@" /f >/dev/null 2>&1
+    WINEPREFIX="$copy" "$WINESERVER" -w
+}
+
 WINESERVER_STARTED=
 # Creates the private Wine prefix once, and keeps one wineserver running for the session.
 start_wine() {
@@ -166,44 +245,36 @@ start_wine() {
         "$WINESERVER" -w
     fi
     give_prefix_marlett "$WINEPREFIX"
-    if [ ! -f "$DPI_WINEPREFIX/system.reg" ]; then
-        stage "copying the Wine prefix to build/wineprefix-dpi, scaled to 200 %"
-        rm -rf "$DPI_WINEPREFIX"
-        cp -a "$WINEPREFIX" "$DPI_WINEPREFIX"
-        WINEPREFIX="$DPI_WINEPREFIX" "$WINE" reg add 'HKCU\Control Panel\Desktop' \
-            /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
-        WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -w
-    fi
-    give_prefix_marlett "$DPI_WINEPREFIX"
-    "$WINESERVER" -p
-    WINESERVER_STARTED=1
     # Let Wine draw the window caption itself: there is no window manager under Xvfb.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # A crash shows no dialog, which would wait for a click: the tests see the exit.
+    "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+        >/dev/null 2>&1
+    "$WINESERVER" -w
+    copy_prefix "$DPI_WINEPREFIX" 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192
+    "$WINESERVER" -p
+    WINESERVER_STARTED=1
 }
 
-# Creates the 32-bit capable prefix once.
-start_wine_32() {
-    if [ ! -f "$PREFIX_32/system.reg" ]; then
-        stage "creating the Wine prefix in build/wineprefix-32"
-        local started=$SECONDS
-        WINEPREFIX="$PREFIX_32" "$WINE" wineboot -i >/dev/null 2>&1 || true
-        WINEPREFIX="$PREFIX_32" "$WINESERVER" -w
-        stage "created in $((SECONDS - started)) s"
-    fi
-    give_prefix_marlett "$PREFIX_32"
-    # A crash shows no dialog, which would wait for a click: the tests see the exit.
-    WINEPREFIX="$PREFIX_32" "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
-        /t REG_DWORD /d 0 /f >/dev/null 2>&1
-    WINESERVER_STARTED=1
+# The prefix of the three-monitor desktop. Wine's XRandR code reads outputs
+# and CRTCs, not the monitors defined on them, and would see one 2048 x 1536
+# monitor; without it Wine takes the X server's Xinerama answer, which lists
+# the monitors with the primary first.
+start_wine_monitors() {
+    DISPLAY=$HUEPEEK_MONITORS_DISPLAY copy_prefix "$MONITORS_WINEPREFIX" \
+        'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N
 }
 
 stop_session() {
     if [ -n "$WINESERVER_STARTED" ]; then
         "$WINESERVER" -k >/dev/null 2>&1 || true
         WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true
-        WINEPREFIX="$PREFIX_32" "$WINESERVER" -k >/dev/null 2>&1 || true
+        WINEPREFIX="$MONITORS_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true
     fi
     unregister_i386_emulator
-    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+    for pid in $XVFB_PID $MONITORS_XVFB_PID; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
 }

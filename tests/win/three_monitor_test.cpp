@@ -1,0 +1,132 @@
+// Huepeek on a desktop of three 1024 x 768 monitors: the primary at (0, 0),
+// one left of it and one above it, so that screen coordinates run negative
+// (scripts/lib.sh makes this desktop). The program runs in-process, or, with
+// HUEPEEK_EXE set, as that exe started as a process (the shipped 32-bit one).
+#include "colour_target.h"
+#include "program_under_test.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const RECT Primary = {0, 0, 1024, 768};
+const RECT LeftOfPrimary = {-1024, 0, 0, 768};
+const RECT AbovePrimary = {0, -768, 1024, 0};
+const COLORREF OtherColour = RGB(200, 10, 90);
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoA(monitor, &info);
+    reinterpret_cast<std::vector<MONITORINFO>*>(list)->push_back(info);
+    return TRUE;
+}
+
+std::vector<MONITORINFO> Monitors() {
+    std::vector<MONITORINFO> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b) != FALSE;
+}
+
+std::string Describe(const RECT& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+    return text;
+}
+
+class ThreeMonitorTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
+    }
+    static void TearDownTestSuite() { program_.reset(); }
+    void SetUp() override { ASSERT_TRUE(program_->Running()) << "the program is not running"; }
+
+    static inline std::unique_ptr<ProgramUnderTest> program_;
+};
+
+TEST_F(ThreeMonitorTest, TheDesktopHasThreeMonitorsWithThePrimaryAtTheOrigin) {
+    const std::vector<MONITORINFO> monitors = Monitors();
+    ASSERT_EQ(monitors.size(), 3u);
+    for (const MONITORINFO& m : monitors) {
+        std::printf("monitor %s%s\n", Describe(m.rcMonitor).c_str(),
+                    m.dwFlags & MONITORINFOF_PRIMARY ? " primary" : "");
+    }
+    EXPECT_TRUE(SameRect(monitors[0].rcMonitor, Primary));
+    EXPECT_TRUE(monitors[0].dwFlags & MONITORINFOF_PRIMARY);
+    EXPECT_TRUE(SameRect(monitors[1].rcMonitor, LeftOfPrimary));
+    EXPECT_TRUE(SameRect(monitors[2].rcMonitor, AbovePrimary));
+    EXPECT_EQ(GetSystemMetrics(SM_XVIRTUALSCREEN), -1024);
+    EXPECT_EQ(GetSystemMetrics(SM_YVIRTUALSCREEN), -768);
+}
+
+TEST_F(ThreeMonitorTest, TheWindowLandsAtTheCentreOfThePrimaryWorkArea) {
+    RECT workArea{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    EXPECT_TRUE(SameRect(workArea, Primary)) << Describe(workArea);
+    ExpectPlacedFixedTopmostWindow(program_->Window(), workArea);
+    RECT rect{};
+    GetWindowRect(program_->Window(), &rect);
+    EXPECT_EQ(rect.left, 402);
+    EXPECT_EQ(rect.top, 301);
+}
+
+// A point, the colour painted around it, and another colour painted right
+// beside it (across the seam, for the points on one): reading the pixel one
+// off, or on the wrong monitor, shows the other colour.
+struct PointCase {
+    const char* name;
+    POINT point;
+    RECT own;
+    RECT beside;
+};
+
+const PointCase PointCases[] = {
+    {"left_monitor", {-919, 137}, {-929, 127, -909, 147}, {-909, 127, -889, 147}},
+    {"upper_monitor", {481, -463}, {471, -473, 491, -453}, {471, -453, 491, -433}},
+    {"last_column_of_the_left_monitor", {-1, 300}, {-10, 290, 0, 310}, {0, 290, 10, 310}},
+    {"first_column_of_the_primary", {0, 300}, {0, 290, 10, 310}, {-10, 290, 0, 310}},
+    {"last_row_of_the_upper_monitor", {600, -1}, {590, -10, 610, 0}, {590, 0, 610, 10}},
+    {"first_row_of_the_primary", {600, 0}, {590, 0, 610, 10}, {590, -10, 610, 0}},
+};
+
+TEST_F(ThreeMonitorTest, ReadsThePointAndItsColourOnEveryMonitorAndAtTheSeams) {
+    for (const PointCase& c : PointCases) {
+        SCOPED_TRACE(c.name);
+        ColourTarget own(c.own, Colour123456);
+        ColourTarget beside(c.beside, OtherColour);
+        EXPECT_TRUE(program_->PointAt(c.point.x, c.point.y))
+            << program_->XText() << "," << program_->YText();
+        EXPECT_TRUE(program_->ColourTextsAre(Texts123456)) << program_->ColourTexts()[6];
+    }
+}
+
+TEST_F(ThreeMonitorTest, AFreezeOnOneMonitorMeasuresOnAnother) {
+    ColourTarget left({-700, 250, -500, 350}, RGB(10, 200, 30));
+    ColourTarget upper({500, -350, 700, -250}, OtherColour);
+    ASSERT_TRUE(program_->PointAt(-600, 300));
+    const std::vector<std::string> frozen = {"10", "A", "200", "C8", "30", "1E", "2017290"};
+    ASSERT_TRUE(program_->ColourTextsAre(frozen));
+
+    program_->Click();
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    EXPECT_TRUE(program_->PointAt(600, -300));
+    // (10, 200, 30) to (200, 10, 90): the root of 75800 is 275.3.
+    EXPECT_TRUE(program_->TitleIs("275")) << program_->Title();
+    EXPECT_EQ(program_->ColourTexts(), frozen) << "the frozen fields changed";
+
+    program_->Click();
+    EXPECT_TRUE(program_->TitleIs(" Huepeek")) << program_->Title();
+    EXPECT_TRUE(program_->ColourTextsAre({"200", "C8", "10", "A", "90", "5A", "5901000"}));
+}
+
+} // namespace
