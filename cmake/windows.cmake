@@ -9,7 +9,11 @@ target_compile_options(huepeek_readout PRIVATE ${HUEPEEK_WINDOWS_FLAGS})
 add_library(huepeek_app STATIC
     src/app/shared.cpp
     src/app/main_window.cpp
+    src/app/display.cpp
+    src/app/dpi_awareness.cpp
     src/app/program.cpp
+    src/input/user_input.cpp
+    src/sampling/pace_timer.cpp
     src/sampling/pixel_buffer.cpp
     src/sampling/sampler.cpp)
 target_include_directories(huepeek_app PUBLIC src)

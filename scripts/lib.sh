@@ -253,8 +253,16 @@ start_wine() {
         >/dev/null 2>&1
     "$WINESERVER" -w
     copy_prefix "$DPI_WINEPREFIX" 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192
+    keep_wine_session
+}
+
+# Starts a persistent wineserver for the prefix in $WINEPREFIX and brings up
+# its services now: started by a test instead, they would keep that test's
+# output open, and ctest would wait for them until its time-out.
+keep_wine_session() {
     "$WINESERVER" -p
     WINESERVER_STARTED=1
+    "$WINE" reg query 'HKCU\Software\Wine' >/dev/null 2>&1 </dev/null
 }
 
 # The prefix of the three-monitor desktop. Wine's XRandR code reads outputs
@@ -264,6 +272,7 @@ start_wine() {
 start_wine_monitors() {
     DISPLAY=$HUEPEEK_MONITORS_DISPLAY copy_prefix "$MONITORS_WINEPREFIX" \
         'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N
+    DISPLAY=$HUEPEEK_MONITORS_DISPLAY WINEPREFIX="$MONITORS_WINEPREFIX" keep_wine_session
 }
 
 stop_session() {

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "app/display.h"
 #include "app/shared.h"
+#include "input/user_input.h"
 #include "sampling/sampler.h"
 
 namespace {
@@ -19,7 +21,8 @@ void CreateControls(HWND window) {
         SendMessageA(*row.handle, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()),
                      MAKELPARAM(0, 0));
     }
-    SetFocus(StartStopButton);
+    WatchStartStopButton();
+    FocusStartStop();
 }
 
 void ToggleMode() {
@@ -87,6 +90,15 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case PassMessage:
         ApplyPass();
         return 0;
+    case WM_SETFOCUS:
+    case WM_LBUTTONDOWN: // on the background or a label (labels let clicks through)
+        FocusStartStop();
+        return 0;
+    case WM_KEYDOWN:
+        return NudgeForKey(wParam) ? 0 : DefWindowProcA(window, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGED:
+        NoteMainWindowMoved();
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }

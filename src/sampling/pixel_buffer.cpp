@@ -48,3 +48,24 @@ HDC PixelBuffer::Surface() {
     }
     return surface_.get();
 }
+
+bool PixelBuffer::CopyFromScreen(POINT at) {
+    HDC surface = Surface();
+    if (surface == nullptr) {
+        return false;
+    }
+    {
+        ScreenDc screen;
+        if (screen.get() == nullptr ||
+            !BitBlt(surface, 0, 0, 1, 1, screen.get(), at.x, at.y, SRCCOPY)) {
+            return false;
+        }
+    }
+#ifdef HUEPEEK_LEAK_SCREEN_DC
+    GetDC(nullptr); // a deliberate leak, built only to show that the soak sees one
+#endif
+    // The platform may batch drawing calls: the copy must have landed in the
+    // buffer's memory before it is read.
+    GdiFlush();
+    return true;
+}

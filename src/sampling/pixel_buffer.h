@@ -27,6 +27,9 @@ class PixelBuffer {
     std::uint8_t* ScanLine0() const;
     // The drawing surface, made at the first request; nullptr if it cannot be made.
     HDC Surface();
+    // Copies the screen pixel at the point (in this thread's coordinates) into
+    // the buffer, landed in its memory on return; false if it could not be read.
+    bool CopyFromScreen(POINT at);
 
   private:
     PixelBuffer(BitmapHandle bitmap, std::uint8_t* bits);

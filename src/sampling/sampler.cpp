@@ -1,6 +1,6 @@
 #include "sampling/sampler.h"
 
-#include "app/module_function.h"
+#include "app/dpi_awareness.h"
 #include "app/shared.h"
 
 #include <memory>
@@ -10,7 +10,6 @@ RowTable PixelRows;
 HANDLE PaceEvent = nullptr;
 UINT PaceTimerId = 0;
 DWORD WorkerThreadId = 0;
-PaceTimerFunctions PaceTimer;
 std::atomic<int> SamplerDpiAwareness{-1};
 LPTHREAD_START_ROUTINE SamplerEntry = SamplerThread;
 
@@ -33,56 +32,16 @@ HANDLE SamplerHandle = nullptr;
 constexpr UINT TimerThreadHoldMs = 1000;
 UINT TimerThreadHold = 0;
 
-// What one pass captured.
-struct PassRecord {
-    PixelBytes pixel{};
-    LONG x = 0;
-    LONG y = 0;
-    friend bool operator==(const PassRecord&, const PassRecord&) = default;
-};
-
 // The latest pass, handed from the sampler thread to the UI thread.
 SRWLOCK LatestPassLock = SRWLOCK_INIT;
 PassRecord LatestPass;
 std::atomic<bool> PassPosted{false};
 std::atomic<bool> RefreshRequested{true};
 
-// The UI thread's part of the readout: the colour the frozen distance is measured from.
-Colour SavedColour;
-bool WritingFields = false;
-
-template <class Function> Function User32Function(const char* name) {
-    return ModuleFunction<Function>(GetModuleHandleA("user32.dll"), name);
-}
-
-// On a scaled display a thread without DPI awareness gets the pointer in
-// scaled coordinates while the screen copy reads physical pixels: it would
-// read a pixel up and to the left of the pointer. The sampler thread alone is
-// made per-monitor aware (v2, else v1), so both are physical pixels; the
-// window keeps its designed size. Where the function does not exist (before
-// Windows 10 1607) the thread stays as it was.
-void MakeThreadPerMonitorAware() {
-    using SetContext = HANDLE(WINAPI*)(HANDLE);
-    const auto set = User32Function<SetContext>("SetThreadDpiAwarenessContext");
-    if (set == nullptr) {
-        return;
-    }
-    // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2 and DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE.
-    const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
-    const auto perMonitor = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3));
-    if (set(perMonitorV2) == nullptr) {
-        set(perMonitor);
-    }
-}
-
-// This thread's DPI awareness as the platform reports it; -1 if it cannot say.
-int ThreadDpiAwareness() {
-    using GetContext = HANDLE(WINAPI*)();
-    using GetAwareness = int(WINAPI*)(HANDLE);
-    const auto get = User32Function<GetContext>("GetThreadDpiAwarenessContext");
-    const auto awareness = User32Function<GetAwareness>("GetAwarenessFromDpiAwarenessContext");
-    return get != nullptr && awareness != nullptr ? awareness(get()) : -1;
-}
+// Where the main window lies, in the sampler thread's physical pixels; read
+// again after the UI thread has seen it move.
+std::atomic<bool> MainWindowMoved{true};
+RECT MainWindowPlace{};
 
 void CALLBACK IdleTimerCallback(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
 
@@ -112,74 +71,38 @@ void PublishPass(const PassRecord& pass) {
     }
 }
 
-// Steps 1 and 2 of a pass: the pointer position and the pixel there. False
-// if either could not be had, so that no wrong value is shown.
-bool CapturePass(PixelBuffer& bitmap, PassRecord& pass) {
-    POINT position{};
-    if (!GetCursorPos(&position)) {
-        return false;
-    }
-    HDC surface = bitmap.Surface();
-    if (surface == nullptr) {
-        return false;
-    }
-    {
-        ScreenDc screen;
-        if (screen.get() == nullptr ||
-            !BitBlt(surface, 0, 0, 1, 1, screen.get(), position.x, position.y, SRCCOPY)) {
-            return false;
+// Whether the point lies on Huepeek's own window as the platform sees it
+// there (a window of another program covering it is not Huepeek). Away from
+// the window's rectangle this asks the window system nothing.
+bool OverMainWindow(POINT point) {
+    if (MainWindowMoved.load(std::memory_order_relaxed) && MainWindowMoved.exchange(false)) {
+        if (!GetWindowRect(MainWindow, &MainWindowPlace)) {
+            MainWindowPlace = {};
         }
     }
-#ifdef HUEPEEK_LEAK_SCREEN_DC
-    GetDC(nullptr); // a deliberate leak, built only to show that the soak sees one
-#endif
-    // The copy must have landed in the buffer's memory before it is read.
-    GdiFlush();
+    const RECT& place = MainWindowPlace;
+    if (point.x < place.left || point.x >= place.right || point.y < place.top ||
+        point.y >= place.bottom) {
+        return false;
+    }
+    const HWND hit = WindowFromPoint(point);
+    return hit != nullptr && GetAncestor(hit, GA_ROOT) == MainWindow;
+}
+
+// Steps 1 and 2 of a pass: the pointer position and the pixel there. False,
+// and the record untouched, if either could not be had (so that no wrong
+// value is shown) or the pointer is over Huepeek's own window.
+bool CapturePass(PixelBuffer& bitmap, PassRecord& pass) {
+    POINT position{};
+    if (!GetCursorPos(&position) || OverMainWindow(position) || !bitmap.CopyFromScreen(position)) {
+        return false;
+    }
     const std::uint8_t* row = PixelRows[0];
     pass = {{row[0], row[1], row[2]}, position.x, position.y};
     return true;
 }
 
-void WriteField(HWND field, const FieldText& text) {
-    if (ReadCaption(field) == text.view()) {
-        return; // it already shows this: a write would change nothing
-    }
-    SetWindowTextA(field, text.c_str());
-}
-
-void ShowLiveReadout(const PixelBytes& pixel) {
-    const Readout readout = LiveReadout(pixel);
-    SavedColour = readout.colour;
-    const HWND fields[] = {RedDecField,  RedHexField,  GreenDecField, GreenHexField,
-                           BlueDecField, BlueHexField, ResField};
-    for (std::size_t i = 0; i < readout.texts.size(); ++i) {
-        WriteField(fields[i], readout.texts[i]);
-    }
-}
-
-void ShowDistance(const PixelBytes& pixel) {
-    WriteField(MainWindow, DecimalText(ColourDistance(pixel, SavedColour)));
-}
-
-void ShowPosition(LONG x, LONG y) {
-    const PositionPair texts = PositionTexts(x, y);
-    WriteField(XField, texts.x);
-    WriteField(YField, texts.y);
-}
-
 } // namespace
-
-PaceTimerFunctions SystemPaceTimer() {
-    // Only the system's own copy: never a winmm.dll lying beside the program.
-    HMODULE winmm = LoadLibraryExA("winmm.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    PaceTimerFunctions timer;
-    timer.setEvent = ModuleFunction<decltype(timer.setEvent)>(winmm, "timeSetEvent");
-    timer.killEvent = ModuleFunction<decltype(timer.killEvent)>(winmm, "timeKillEvent");
-    if (timer.setEvent == nullptr || timer.killEvent == nullptr) {
-        return {};
-    }
-    return timer;
-}
 
 void StartSampler() {
     std::unique_ptr<PixelBuffer> bitmap = PixelBuffer::Create();
@@ -197,6 +120,7 @@ void StartSampler() {
     StopFlag.store(false);
     RefreshRequested.store(true);
     PassPosted.store(false);
+    MainWindowMoved.store(true);
     // Without a buffer or an event there is nothing to sample with: the
     // fields stay empty rather than show a value that was never read.
     if (bitmap == nullptr || PaceEvent == nullptr) {
@@ -230,14 +154,21 @@ bool FinishSampler() {
 
 DWORD WINAPI SamplerThread(LPVOID) {
     const std::unique_ptr<PixelBuffer> bitmap(PixelBitmap);
+    // Pointer and screen copy both in physical pixels, on any display scaling;
+    // the window keeps its designed size.
     MakeThreadPerMonitorAware();
     SamplerDpiAwareness.store(ThreadDpiAwareness());
     PassRecord shown;
+    bool shownAny = false;
     do {
-        PassRecord pass;
-        if (CapturePass(*bitmap, pass) && (RefreshRequested.exchange(false) || !(pass == shown))) {
+        // A pass that captured nothing counts as the last one shown, which a
+        // refresh (a change of mode) shows again.
+        PassRecord pass = shown;
+        if ((CapturePass(*bitmap, pass) || shownAny) &&
+            (RefreshRequested.exchange(false) || !(pass == shown))) {
             PublishPass(pass);
             shown = pass;
+            shownAny = true;
         }
         PauseMs(PassPauseMs);
     } while (!StopFlag.load());
@@ -261,26 +192,18 @@ void CALLBACK PaceTimerCallback(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {
     SetEvent(PaceEvent);
 }
 
-void ApplyPass() {
+PassRecord TakeLatestPass() {
     PassPosted.store(false);
     AcquireSRWLockShared(&LatestPassLock);
     const PassRecord pass = LatestPass;
     ReleaseSRWLockShared(&LatestPassLock);
-
-    WritingFields = true;
-    if (ReadCaption(StartStopButton) == LiveCaption) {
-        ShowLiveReadout(pass.pixel);
-    } else {
-        ShowDistance(pass.pixel);
-    }
-    ShowPosition(pass.x, pass.y);
-    WritingFields = false;
+    return pass;
 }
 
 void RequestRefresh() {
     RefreshRequested.store(true);
 }
 
-bool ApplyingPass() {
-    return WritingFields;
+void NoteMainWindowMoved() {
+    MainWindowMoved.store(true);
 }

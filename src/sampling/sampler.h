@@ -2,23 +2,24 @@
 //
 // The sampler thread only captures: it reads the pointer, copies the pixel
 // there and hands the result to the UI thread with a posted message. The UI
-// thread applies it (ApplyPass): reads the mode from the button caption and
+// thread shows it (app/display.h): reads the mode from the button caption and
 // writes the live texts or the frozen distance, then x and y. Deciding the
 // mode where the mode is changed means no frozen distance can land in the
 // title after a resume, and the sampler never waits on the UI thread, so
 // shutdown can never deadlock with it.
+//
+// A pass whose pointer lies over Huepeek's own window captures nothing: what
+// is shown stays what the last pass outside it showed.
 #pragma once
 
+#include "sampling/pace_timer.h"
 #include "sampling/pixel_buffer.h"
 #include "sampling/readout.h"
 #include "sampling/row_table.h"
 
 #include <windows.h>
 
-#include <mmsystem.h>
-
 #include <atomic>
-#include <cstdint>
 
 extern PixelBuffer* PixelBitmap; // made by StartSampler, freed by the sampler thread
 extern RowTable PixelRows;       // released at exit, once the thread has ended
@@ -33,16 +34,14 @@ extern std::atomic<int> SamplerDpiAwareness;
 // The message the sampler posts to MainWindow when it has a pass to show.
 inline constexpr UINT PassMessage = WM_APP + 1;
 
-// The multimedia timer, taken from the system's own winmm.dll at start-up.
-struct PaceTimerFunctions {
-    MMRESULT(WINAPI* setEvent)(UINT, UINT, LPTIMECALLBACK, DWORD_PTR, UINT) = nullptr;
-    MMRESULT(WINAPI* killEvent)(UINT) = nullptr;
+// What one pass captured: the pixel's bytes and the pointer position, in
+// physical screen pixels.
+struct PassRecord {
+    PixelBytes pixel{};
+    LONG x = 0;
+    LONG y = 0;
+    friend bool operator==(const PassRecord&, const PassRecord&) = default;
 };
-extern PaceTimerFunctions PaceTimer;
-
-// timeSetEvent and timeKillEvent of the system's winmm.dll (never one beside
-// the program); both null if either cannot be had.
-PaceTimerFunctions SystemPaceTimer();
 
 // Prepares the pixel buffer and the pacing event, clears StopFlag and starts
 // the sampler thread. Run once on the UI thread, before the message loop.
@@ -61,13 +60,14 @@ extern LPTHREAD_START_ROUTINE SamplerEntry;
 void PauseMs(DWORD milliseconds);
 void CALLBACK PaceTimerCallback(UINT timerId, UINT message, DWORD_PTR user, DWORD_PTR, DWORD_PTR);
 
-// On the UI thread: shows the latest pass (the handler of PassMessage).
-void ApplyPass();
+// On the UI thread, when PassMessage arrives: the latest pass.
+PassRecord TakeLatestPass();
 
 // On the UI thread: what the window shows may differ from the latest pass
 // (the mode changed, or the user typed into a field): show the next pass
 // even if the pixel and position have not changed.
 void RequestRefresh();
 
-// Whether the UI thread is writing a pass into the fields right now.
-bool ApplyingPass();
+// On the UI thread: the main window has moved or changed size, so the
+// sampler reads its place again before its next pass.
+void NoteMainWindowMoved();

@@ -1,0 +1,39 @@
+#include "app/dpi_awareness.h"
+
+#include "app/module_function.h"
+
+namespace {
+
+template <class Function> Function User32Function(const char* name) {
+    return ModuleFunction<Function>(GetModuleHandleA("user32.dll"), name);
+}
+
+using SetContext = HANDLE(WINAPI*)(HANDLE);
+
+} // namespace
+
+HANDLE MakeThreadPerMonitorAware() {
+    const auto set = User32Function<SetContext>("SetThreadDpiAwarenessContext");
+    if (set == nullptr) {
+        return nullptr;
+    }
+    // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2 and DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE.
+    const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+    const auto perMonitor = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3));
+    const HANDLE previous = set(perMonitorV2);
+    return previous != nullptr ? previous : set(perMonitor);
+}
+
+int ThreadDpiAwareness() {
+    using GetContext = HANDLE(WINAPI*)();
+    using GetAwareness = int(WINAPI*)(HANDLE);
+    const auto get = User32Function<GetContext>("GetThreadDpiAwarenessContext");
+    const auto awareness = User32Function<GetAwareness>("GetAwarenessFromDpiAwarenessContext");
+    return get != nullptr && awareness != nullptr ? awareness(get()) : -1;
+}
+
+PhysicalPixelsScope::~PhysicalPixelsScope() {
+    if (previous_ != nullptr) {
+        User32Function<SetContext>("SetThreadDpiAwarenessContext")(previous_);
+    }
+}
