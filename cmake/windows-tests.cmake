@@ -103,3 +103,13 @@ add_test(NAME win_three_monitor32_tests
                  HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
                  /usr/lib/wine/wine64 $<TARGET_FILE:win_three_monitor_tests>)
 set_tests_properties(win_three_monitor32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
+
+# Freezing what the user points at, and picking a pixel, with real input.
+add_executable(colour_window tests/win/colour_window.cpp)
+target_include_directories(colour_window PRIVATE tests/win src)
+target_compile_options(colour_window PRIVATE ${HUEPEEK_WARNINGS})
+target_link_libraries(colour_window PRIVATE user32 gdi32)
+target_link_options(colour_window PRIVATE -static)
+huepeek_windows_test(win_freeze_tests tests/win/freeze_test.cpp)
+target_include_directories(win_freeze_tests PRIVATE tests/win)
+add_dependencies(win_freeze_tests colour_window)

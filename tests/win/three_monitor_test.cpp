@@ -4,6 +4,7 @@
 // HUEPEEK_EXE set, as that exe started as a process (the shipped 32-bit one).
 #include "colour_target.h"
 #include "program_under_test.h"
+#include "user_input.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,47 @@ TEST_F(ThreeMonitorTest, AFreezeOnOneMonitorMeasuresOnAnother) {
     program_->Click();
     EXPECT_TRUE(program_->TitleIs(" Huepeek")) << program_->Title();
     EXPECT_TRUE(program_->ColourTextsAre({"200", "C8", "10", "A", "90", "5A", "5901000"}));
+}
+
+// Real input from here on: the pointer through the X server, keys through SendInput.
+
+TEST_F(ThreeMonitorTest, WalkingFromTheLeftMonitorOntoStartStopAndClickingFreezesThatColour) {
+    ColourTarget left({-700, 250, -500, 350}, Colour123456);
+    ASSERT_TRUE(MoveMouse({-600, 300}));
+    ASSERT_TRUE(program_->PositionIs(-600, 300));
+    ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    const POINT button = Centre(program_->Button());
+    ASSERT_TRUE(MoveMouse(button));
+    // Passes go by with the pointer over the button; none may show.
+    EXPECT_FALSE(
+        program_->WaitFor([&] { return program_->XText() == std::to_string(button.x); }, 300))
+        << "a pass over Huepeek's own window was shown";
+    ASSERT_TRUE(ClickAt(button));
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    EXPECT_TRUE(program_->TitleIs("0")) << program_->Title();
+    EXPECT_EQ(program_->ColourTexts(), Texts123456);
+    EXPECT_EQ(program_->XText(), "-600");
+    program_->Click();
+    ASSERT_TRUE(program_->CaptionIs("Stop"));
+}
+
+TEST_F(ThreeMonitorTest, SpaceTogglesAfterClickingStartStopWorkingElsewhereAndComingBack) {
+    // Away from where the test before clicked: two clicks there would make a double-click.
+    POINT button = Centre(program_->Button());
+    button.x -= 4 * GetSystemMetrics(SM_CXDOUBLECLK);
+    ASSERT_TRUE(ClickAt(button));
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    HWND other = CreateWindowExA(0, "STATIC", "elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                                 200, 150, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(ClickAt(CaptionPoint(other)));
+    ASSERT_TRUE(program_->WaitFor([&] { return GetForegroundWindow() == other; }));
+
+    ASSERT_TRUE(ClickAt(CaptionPoint(program_->Window())));
+    ASSERT_TRUE(program_->WaitFor([&] { return GetForegroundWindow() == program_->Window(); }));
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(program_->CaptionIs("Stop")) << "space did not reach Start/Stop";
+    DestroyWindow(other);
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+// Input as a user makes it: the pointer and its button through the X server
+// (xdotool), keys through SendInput, so that they go wherever the focus is.
+#pragma once
+
+#include "wait.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+// The X root point of a screen point: X's origin is the top left corner of
+// the virtual screen, which lies left of and above (0, 0) when monitors do.
+inline std::string XRoot(POINT p) {
+    return std::to_string(p.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) + " " +
+           std::to_string(p.y - GetSystemMetrics(SM_YVIRTUALSCREEN));
+}
+
+inline bool Xdotool(const std::string& arguments) {
+    return RunLinuxCommand("/usr/bin/xdotool " + arguments) == 0;
+}
+
+inline bool MoveMouse(POINT p) {
+    return Xdotool("mousemove " + XRoot(p));
+}
+
+inline bool ClickAt(POINT p) {
+    return Xdotool("mousemove " + XRoot(p) + " click 1");
+}
+
+// A Linux file's text (up to 4 KiB), or empty.
+inline std::string ReadLinuxFile(const std::string& path) {
+    const std::string windowsPath = "Z:" + path;
+    HANDLE file = CreateFileA(windowsPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return "";
+    }
+    char text[4096] = {};
+    DWORD read = 0;
+    ReadFile(file, text, sizeof text - 1, &read, nullptr);
+    CloseHandle(file);
+    DeleteFileA(windowsPath.c_str());
+    return std::string(text, read);
+}
+
+// The pointer where the X server has it, in screen pixels.
+inline POINT XPointer() {
+    const std::string file = "/tmp/huepeek-pointer-" + std::to_string(GetCurrentProcessId());
+    POINT p{-99999, -99999};
+    if (RunLinuxCommand("/usr/bin/xdotool getmouselocation --shell > " + file) != 0) {
+        return p;
+    }
+    const std::string text = ReadLinuxFile(file);
+    const auto value = [&](const char* name) {
+        const std::size_t at = text.find(name);
+        return at == std::string::npos ? -99999L : std::strtol(text.c_str() + at + 2, nullptr, 10);
+    };
+    p.x = value("X=") + GetSystemMetrics(SM_XVIRTUALSCREEN);
+    p.y = value("Y=") + GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return p;
+}
+
+// Presses and releases a key, with Shift held if asked.
+inline void PressKey(WORD key, bool shift = false) {
+    INPUT inputs[4] = {};
+    UINT count = 0;
+    const auto add = [&](WORD vk, DWORD flags) {
+        inputs[count].type = INPUT_KEYBOARD;
+        inputs[count].ki.wVk = vk;
+        inputs[count].ki.dwFlags = flags;
+        ++count;
+    };
+    if (shift) {
+        add(VK_SHIFT, 0);
+    }
+    const DWORD extended = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN
+                               ? KEYEVENTF_EXTENDEDKEY
+                               : 0;
+    add(key, extended);
+    add(key, extended | KEYEVENTF_KEYUP);
+    if (shift) {
+        add(VK_SHIFT, KEYEVENTF_KEYUP);
+    }
+    SendInput(count, inputs, sizeof(INPUT));
+}
+
+inline POINT Centre(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// A point of a window's client area, in screen pixels.
+inline POINT ClientPoint(HWND window, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return p;
+}
+
+// A point on the window's caption, clear of its buttons.
+inline POINT CaptionPoint(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return {rect.left + 40,
+            rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+}
