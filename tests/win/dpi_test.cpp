@@ -9,6 +9,7 @@
 #define WINVER 0x0A00
 #include "app/placement.h"
 #include "sampler_fixture.h"
+#include "user_input.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +72,40 @@ TEST_F(ScaledDisplayTest, ReadsThePixelUnderThePointerInPhysicalPixels) {
     ColourTarget decoy({500, 350, 550, 400}, RGB(255, 0, 0)); // what a scaled reading would see
     ASSERT_TRUE(PointAt(1050, 750));
     EXPECT_TRUE(ColourTextsAre({"18", "12", "52", "34", "86", "56", "5649426"}));
+}
+
+// The main window made as a program without a manifest makes it on Windows:
+// by a thread that is not DPI aware, so its window procedure runs unaware, in
+// scaled coordinates.
+class UnawareWindowTest : public ScaledDisplayTest {
+  protected:
+    void SetUp() override {
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_UNAWARE);
+        ScaledDisplayTest::SetUp();
+    }
+    void TearDown() override {
+        ScaledDisplayTest::TearDown();
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    }
+};
+
+TEST_F(UnawareWindowTest, AnArrowKeyMovesThePointerByOnePhysicalPixel) {
+    SetForegroundWindow(MainWindow);
+    SetFocus(StartStopButton);
+    ASSERT_TRUE(PumpUntil([] { return GetFocus() == StartStopButton; }));
+    ASSERT_TRUE(MoveMouse({1050, 750}));
+    ASSERT_TRUE(PumpUntil([] { return TextOf(XField) == "1050" && TextOf(YField) == "750"; }));
+    ASSERT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(MainWindow)),
+              DPI_AWARENESS_UNAWARE);
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(PumpUntil([] { return TextOf(XField) != "1050"; }));
+    PressKey(VK_DOWN, true);
+    EXPECT_TRUE(PumpUntil([] { return TextOf(YField) != "750"; }));
+    EXPECT_EQ(TextOf(XField), "1051") << "one press, one physical pixel";
+    EXPECT_EQ(TextOf(YField), "760") << "Shift: ten physical pixels";
+    const POINT x = XPointer();
+    EXPECT_EQ(x.x, 1051);
+    EXPECT_EQ(x.y, 760);
 }
 
 } // namespace

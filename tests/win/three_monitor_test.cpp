@@ -171,4 +171,54 @@ TEST_F(ThreeMonitorTest, SpaceTogglesAfterClickingStartStopWorkingElsewhereAndCo
     DestroyWindow(other);
 }
 
+TEST_F(ThreeMonitorTest, ADragFromStartStopPicksAPixelOnTheLeftMonitor) {
+    ColourTarget left({-700, 250, -500, 350}, OtherColour);
+    ASSERT_EQ(program_->Caption(), "Stop");
+    ASSERT_TRUE(Xdotool("mousemove " + XRoot(Centre(program_->Button())) +
+                        " mousedown 1 mousemove " + XRoot({-650, 300}) + " mousemove " +
+                        XRoot({-601, 299}) + " mouseup 1"));
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    EXPECT_TRUE(program_->ColourTextsAre({"200", "C8", "10", "A", "90", "5A", "5901000"}));
+    EXPECT_TRUE(program_->PositionIs(-601, 299));
+    EXPECT_TRUE(program_->TitleIs("0")) << program_->Title();
+    program_->Click();
+    ASSERT_TRUE(program_->CaptionIs("Stop"));
+}
+
+// Arrow keys across the seams, and where a step would leave every monitor.
+struct NudgeCase {
+    const char* name;
+    POINT from;
+    WORD key;
+    bool shift;
+    POINT to;
+};
+
+const NudgeCase NudgeCases[] = {
+    {"into_the_primary", {-1, 300}, VK_RIGHT, false, {0, 300}},
+    {"into_the_left_monitor", {0, 300}, VK_LEFT, false, {-1, 300}},
+    {"into_the_upper_monitor", {600, 0}, VK_UP, false, {600, -1}},
+    {"back_into_the_primary", {600, -1}, VK_DOWN, false, {600, 0}},
+    {"ten_across_a_seam", {-5, 400}, VK_RIGHT, true, {5, 400}},
+    {"stops_at_the_left_edge", {-1020, 300}, VK_LEFT, true, {-1024, 300}},
+    {"stops_where_no_monitor_is_above", {-5, 5}, VK_UP, true, {-5, 0}},
+    {"stops_where_no_monitor_is_left", {5, -5}, VK_LEFT, true, {0, -5}},
+};
+
+TEST_F(ThreeMonitorTest, ArrowKeysNudgeThePointerAcrossTheSeamsAndStopAtTheEdges) {
+    ASSERT_TRUE(ClickAt(CaptionPoint(program_->Window())));
+    ASSERT_TRUE(program_->WaitFor([&] { return GetForegroundWindow() == program_->Window(); }));
+    for (const NudgeCase& c : NudgeCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MoveMouse(c.from));
+        ASSERT_TRUE(program_->PositionIs(c.from.x, c.from.y));
+        PressKey(c.key, c.shift);
+        EXPECT_TRUE(program_->PositionIs(c.to.x, c.to.y))
+            << program_->XText() << "," << program_->YText();
+        const POINT x = XPointer();
+        EXPECT_EQ(x.x, c.to.x);
+        EXPECT_EQ(x.y, c.to.y);
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 // The X root point of a screen point: X's origin is the top left corner of
 // the virtual screen, which lies left of and above (0, 0) when monitors do.
@@ -61,15 +62,16 @@ inline POINT XPointer() {
     return p;
 }
 
-// Presses and releases a key, with Shift held if asked.
-inline void PressKey(WORD key, bool shift = false) {
-    INPUT inputs[4] = {};
-    UINT count = 0;
+// Presses and releases a key, with Shift held if asked. More than one
+// key-down before the key-up is how a held key repeats.
+inline void PressKey(WORD key, bool shift = false, int downs = 1) {
+    std::vector<INPUT> inputs;
     const auto add = [&](WORD vk, DWORD flags) {
-        inputs[count].type = INPUT_KEYBOARD;
-        inputs[count].ki.wVk = vk;
-        inputs[count].ki.dwFlags = flags;
-        ++count;
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
     };
     if (shift) {
         add(VK_SHIFT, 0);
@@ -77,12 +79,14 @@ inline void PressKey(WORD key, bool shift = false) {
     const DWORD extended = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN
                                ? KEYEVENTF_EXTENDEDKEY
                                : 0;
-    add(key, extended);
+    for (int i = 0; i < downs; ++i) {
+        add(key, extended);
+    }
     add(key, extended | KEYEVENTF_KEYUP);
     if (shift) {
         add(VK_SHIFT, KEYEVENTF_KEYUP);
     }
-    SendInput(count, inputs, sizeof(INPUT));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 inline POINT Centre(HWND window) {
