@@ -10,6 +10,7 @@
 // Lines: "started <pid>", "sample <seconds> <handles> <gdi objects> <user objects>",
 // "exit <code>"; a line starting "error" on failure (exit code 1).
 #include "gradient_target.h"
+#include "program_process.h"
 #include "wait.h"
 
 #include <windows.h>
@@ -36,12 +37,13 @@ void PumpFor(DWORD ms) {
     PumpUntil([] { return false; }, ms);
 }
 
-HWND WaitForWindow(HANDLE process) {
+// The shown main window of the program this driver started, never another's.
+HWND WaitForWindow(const PROCESS_INFORMATION& child) {
     HWND window = nullptr;
     PumpUntil(
         [&] {
-            window = FindWindowA("Huepeek", nullptr);
-            return WaitForSingleObject(process, 0) != WAIT_TIMEOUT ||
+            window = FindProgramWindow(child.dwProcessId);
+            return WaitForSingleObject(child.hProcess, 0) != WAIT_TIMEOUT ||
                    (window != nullptr &&
                     FindWindowExA(window, nullptr, "BUTTON", nullptr) != nullptr);
         },
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
         return Fail("the program did not start", nullptr);
     }
     CloseHandle(child.hThread);
-    HWND window = WaitForWindow(child.hProcess);
+    HWND window = WaitForWindow(child);
     HWND button = window != nullptr ? FindWindowExA(window, nullptr, "BUTTON", nullptr) : nullptr;
     if (button == nullptr) {
         return Fail("no window", child.hProcess);

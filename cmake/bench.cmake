@@ -25,9 +25,12 @@ add_executable(Huepeek_leaky WIN32 src/app/winmain.cpp res/huepeek.rc)
 target_link_libraries(Huepeek_leaky PRIVATE huepeek_app_leaky)
 target_link_options(Huepeek_leaky PRIVATE -static -s)
 
-# One minute of it in every test run: no growth from the first sample to the last.
+# One minute of it in every test run: no growth from the first sample to the
+# last, measured on the program the driver started while another Huepeek.exe
+# runs in a prefix of its own.
 add_test(NAME soak_one_minute
          COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/soak run $<TARGET_FILE:Huepeek> 1
-                 ${CMAKE_BINARY_DIR}/soak-one-minute.csv --check)
+                 ${CMAKE_BINARY_DIR}/soak-one-minute.csv --check
+                 --beside ${CMAKE_SOURCE_DIR}/build/wineprefix-dpi)
 set_tests_properties(soak_one_minute PROPERTIES TIMEOUT 300
     ENVIRONMENT "WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix;WINEDEBUG=-all")

@@ -3,7 +3,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 enable_testing()
 
-add_executable(readout_tests tests/readout_test.cpp tests/placement_test.cpp)
+add_executable(readout_tests tests/readout_test.cpp tests/placement_test.cpp tests/nudge_test.cpp)
 target_link_libraries(readout_tests PRIVATE huepeek_readout GTest::gtest_main)
 target_include_directories(readout_tests PRIVATE src)
 target_compile_options(readout_tests PRIVATE ${HUEPEEK_WARNINGS})
@@ -18,7 +18,7 @@ target_link_libraries(exe_checks PRIVATE GTest::gtest_main)
 target_compile_options(exe_checks PRIVATE ${HUEPEEK_WARNINGS})
 target_compile_definitions(exe_checks PRIVATE HUEPEEK_SHIPPED_EXE="${HUEPEEK_SHIPPED_EXE}"
     HUEPEEK_WIN64_EXE="${CMAKE_SOURCE_DIR}/build/win64/Huepeek.exe")
-gtest_discover_tests(exe_checks)
+gtest_discover_tests(exe_checks NO_PRETTY_VALUES)
 
 add_test(NAME shipped_exe_resources
          COMMAND ${CMAKE_SOURCE_DIR}/tests/native/resources_check.sh ${HUEPEEK_SHIPPED_EXE})

@@ -15,7 +15,8 @@ function(huepeek_windows_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
-huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp)
+huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
+    tests/nudge_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 target_include_directories(win_main_window_tests PRIVATE tests/win)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)

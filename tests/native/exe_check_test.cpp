@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -71,6 +72,8 @@ struct LoadConfigCase {
     const char* name;
     const char* exe;
     std::uint32_t recordSize; // the record as the toolchain defines it
+
+    friend void PrintTo(const LoadConfigCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LoadConfigTest : public ::testing::TestWithParam<LoadConfigCase> {};
