@@ -5,25 +5,40 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 enable_testing()
 
-function(huepeek_windows_test name)
+# A Windows-side test program, built with the program's own code and GoogleTest.
+function(huepeek_test_program name)
     add_executable(${name} ${ARGN})
+    target_include_directories(${name} PRIVATE tests/win)
     target_compile_options(${name} PRIVATE ${HUEPEEK_WARNINGS})
     target_link_libraries(${name} PRIVATE huepeek_app gtest_main)
     target_link_options(${name} PRIVATE -static)
-    # The emulator (Wine) is put in front of the command by CMake.
+endfunction()
+
+# A test program run in the build's Wine prefix (CMake puts Wine in front).
+function(huepeek_windows_test name)
+    huepeek_test_program(${name} ${ARGN})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# A test that runs a test program in a Wine prefix of its own, with the
+# labels and settings (NAME=value) given after the prefix.
+#   huepeek_wine_test(<test> <program> <prefix> <label or ""> [NAME=value ...])
+function(huepeek_wine_test name program prefix label)
+    add_test(NAME ${name} COMMAND /usr/bin/env WINEPREFIX=${prefix} WINEDEBUG=-all ${ARGN}
+                                  /usr/lib/wine/wine64 $<TARGET_FILE:${program}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1800)
+    if(label)
+        set_tests_properties(${name} PROPERTIES LABELS ${label})
+    endif()
 endfunction()
 
 huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
     tests/nudge_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
-target_include_directories(win_main_window_tests PRIVATE tests/win)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
-target_include_directories(win_real_input_tests PRIVATE tests/win)
 add_dependencies(win_real_input_tests Huepeek)
 huepeek_windows_test(win_sampler_tests tests/win/sampler_test.cpp)
-target_include_directories(win_sampler_tests PRIVATE tests/win)
 
 # A winmm.dll planted in a folder of its own, with a program that imports it plainly.
 add_library(planted_winmm SHARED tests/win/planted_winmm.cpp)
@@ -37,7 +52,6 @@ target_link_libraries(plain_winmm_import PRIVATE winmm)
 target_link_options(plain_winmm_import PRIVATE -static)
 
 huepeek_windows_test(win_program_tests tests/win/program_test.cpp)
-target_include_directories(win_program_tests PRIVATE tests/win)
 add_dependencies(win_program_tests Huepeek planted_winmm plain_winmm_import)
 set_tests_properties(win_program_tests PROPERTIES ENVIRONMENT WINEDLLOVERRIDES=winmm=n,b)
 
@@ -47,7 +61,6 @@ set_target_properties(marker_dll PROPERTIES OUTPUT_NAME marker PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/markers)
 target_link_options(marker_dll PRIVATE -static)
 huepeek_windows_test(win_dll_sweep_tests tests/win/dll_sweep_test.cpp)
-target_include_directories(win_dll_sweep_tests PRIVATE tests/win)
 add_dependencies(win_dll_sweep_tests Huepeek marker_dll)
 set_tests_properties(win_dll_sweep_tests PROPERTIES ENVIRONMENT
     "HUEPEEK_SWEEP_EXE=Z:$<TARGET_FILE:Huepeek>;HUEPEEK_MARKER_DLL=Z:$<TARGET_FILE:marker_dll>")
@@ -57,53 +70,27 @@ set_tests_properties(win_dll_sweep_tests PROPERTIES ENVIRONMENT
 # Wine that runs 32-bit programs, so it is labelled; it runs on the desktop of
 # three monitors, in that desktop's prefix (scripts/lib.sh makes both; see scripts/test).
 set(HUEPEEK_MONITORS_PREFIX ${CMAKE_SOURCE_DIR}/build/wineprefix-monitors)
-add_executable(win_shipped_tests tests/win/shipped_program_test.cpp)
-target_include_directories(win_shipped_tests PRIVATE tests/win)
-target_compile_options(win_shipped_tests PRIVATE ${HUEPEEK_WARNINGS})
-target_link_libraries(win_shipped_tests PRIVATE huepeek_app gtest_main)
-target_link_options(win_shipped_tests PRIVATE -static)
+huepeek_test_program(win_shipped_tests tests/win/shipped_program_test.cpp)
 set(HUEPEEK_WIN32_BUILD ${CMAKE_SOURCE_DIR}/build/win32)
-add_test(NAME win_shipped32_tests
-         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
-                 WINEDLLOVERRIDES=winmm=n,b
-                 HUEPEEK_SHIPPED_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
-                 HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/
-                 /usr/lib/wine/wine64 $<TARGET_FILE:win_shipped_tests>)
-set_tests_properties(win_shipped32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
-add_test(NAME win_dll_sweep32_tests
-         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
-                 HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
-                 HUEPEEK_MARKER_DLL=Z:${HUEPEEK_WIN32_BUILD}/markers/marker.dll
-                 /usr/lib/wine/wine64 $<TARGET_FILE:win_dll_sweep_tests>)
-set_tests_properties(win_dll_sweep32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
+huepeek_wine_test(win_shipped32_tests win_shipped_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+    WINEDLLOVERRIDES=winmm=n,b
+    HUEPEEK_SHIPPED_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
+    HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/)
+huepeek_wine_test(win_dll_sweep32_tests win_dll_sweep_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+    HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
+    HUEPEEK_MARKER_DLL=Z:${HUEPEEK_WIN32_BUILD}/markers/marker.dll)
 
 # Run in a prefix of its own whose display is scaled to 200 % (scripts/lib.sh makes it).
-add_executable(win_dpi_tests tests/win/dpi_test.cpp)
-target_include_directories(win_dpi_tests PRIVATE tests/win)
-target_compile_options(win_dpi_tests PRIVATE ${HUEPEEK_WARNINGS})
-target_link_libraries(win_dpi_tests PRIVATE huepeek_app gtest_main)
-target_link_options(win_dpi_tests PRIVATE -static)
-add_test(NAME win_dpi_tests
-         COMMAND /usr/bin/env WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix-dpi WINEDEBUG=-all
-                 /usr/lib/wine/wine64 $<TARGET_FILE:win_dpi_tests>)
-set_tests_properties(win_dpi_tests PROPERTIES TIMEOUT 600)
+huepeek_test_program(win_dpi_tests tests/win/dpi_test.cpp)
+huepeek_wine_test(win_dpi_tests win_dpi_tests ${CMAKE_SOURCE_DIR}/build/wineprefix-dpi "")
 
 # The desktop of three monitors: the program in-process (this build) and, in
 # the 32-bit tier, the shipped exe from outside. Run on that desktop's display.
-add_executable(win_three_monitor_tests tests/win/three_monitor_test.cpp)
-target_include_directories(win_three_monitor_tests PRIVATE tests/win)
-target_compile_options(win_three_monitor_tests PRIVATE ${HUEPEEK_WARNINGS})
-target_link_libraries(win_three_monitor_tests PRIVATE huepeek_app gtest_main)
-target_link_options(win_three_monitor_tests PRIVATE -static)
-add_test(NAME win_three_monitor_tests
-         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
-                 /usr/lib/wine/wine64 $<TARGET_FILE:win_three_monitor_tests>)
-set_tests_properties(win_three_monitor_tests PROPERTIES LABELS monitors TIMEOUT 600)
-add_test(NAME win_three_monitor32_tests
-         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
-                 HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
-                 /usr/lib/wine/wine64 $<TARGET_FILE:win_three_monitor_tests>)
-set_tests_properties(win_three_monitor32_tests PROPERTIES LABELS shipped32 TIMEOUT 1800)
+huepeek_test_program(win_three_monitor_tests tests/win/three_monitor_test.cpp)
+huepeek_wine_test(win_three_monitor_tests win_three_monitor_tests ${HUEPEEK_MONITORS_PREFIX}
+    monitors)
+huepeek_wine_test(win_three_monitor32_tests win_three_monitor_tests ${HUEPEEK_MONITORS_PREFIX}
+    shipped32 HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
 
 # Freezing what the user points at, and picking a pixel, with real input.
 add_executable(colour_window tests/win/colour_window.cpp)
@@ -112,7 +99,5 @@ target_compile_options(colour_window PRIVATE ${HUEPEEK_WARNINGS})
 target_link_libraries(colour_window PRIVATE user32 gdi32)
 target_link_options(colour_window PRIVATE -static)
 huepeek_windows_test(win_freeze_tests tests/win/freeze_test.cpp)
-target_include_directories(win_freeze_tests PRIVATE tests/win)
 add_dependencies(win_freeze_tests colour_window)
 huepeek_windows_test(win_pick_tests tests/win/pick_test.cpp)
-target_include_directories(win_pick_tests PRIVATE tests/win)

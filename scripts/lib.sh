@@ -240,7 +240,7 @@ start_wine() {
     "$WINESERVER" -k >/dev/null 2>&1 || true
     "$WINESERVER" -w >/dev/null 2>&1 || true
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        stage "creating the Wine prefix in build/wineprefix"
+        stage "creating the Wine prefix in build/wineprefix (about 20 s, once)"
         "$WINE" wineboot -i >/dev/null 2>&1 || true
         "$WINESERVER" -w
     fi

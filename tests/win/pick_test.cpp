@@ -103,19 +103,6 @@ TEST_F(PickTest, EscapeDuringADragChangesNothing) {
     EXPECT_EQ(ColourTexts(), TextsA);
 }
 
-// One arrow key press and where it takes the pointer.
-struct NudgeCase {
-    const char* name;
-    POINT from;
-    WORD key;
-    bool shift;
-    POINT to;
-};
-
-void PrintTo(const NudgeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class NudgeTest : public PickTest, public ::testing::WithParamInterface<NudgeCase> {};
 
 TEST_P(NudgeTest, AnArrowKeyMovesThePointerByPhysicalPixels) {

@@ -186,14 +186,6 @@ TEST_F(ThreeMonitorTest, ADragFromStartStopPicksAPixelOnTheLeftMonitor) {
 }
 
 // Arrow keys across the seams, and where a step would leave every monitor.
-struct NudgeCase {
-    const char* name;
-    POINT from;
-    WORD key;
-    bool shift;
-    POINT to;
-};
-
 const NudgeCase NudgeCases[] = {
     {"into_the_primary", {-1, 300}, VK_RIGHT, false, {0, 300}},
     {"into_the_left_monitor", {0, 300}, VK_LEFT, false, {-1, 300}},

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,17 @@ inline void PressKey(WORD key, bool shift = false, int downs = 1) {
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
+
+// One arrow key press and where it takes the pointer.
+struct NudgeCase {
+    const char* name;
+    POINT from;
+    WORD key;
+    bool shift;
+    POINT to;
+
+    friend void PrintTo(const NudgeCase& c, std::ostream* out) { *out << c.name; }
+};
 
 inline POINT Centre(HWND window) {
     RECT rect{};
