@@ -19,3 +19,8 @@ Caption ReadCaption(HWND window) {
     caption.length_ = count > 0 ? static_cast<std::size_t>(count) : 0;
     return caption;
 }
+
+bool MainWindowAt(POINT point) {
+    const HWND hit = WindowFromPoint(point);
+    return hit != nullptr && GetAncestor(hit, GA_ROOT) == MainWindow;
+}

@@ -41,3 +41,8 @@ class Caption {
 
 // At most 254 characters; no caption or a failed read gives the empty text.
 Caption ReadCaption(HWND window);
+
+// Whether the window the platform sees at the screen point (in this thread's
+// coordinates) is Huepeek's own: the main window, its frame or a control. A
+// window of another program covering it there is not.
+bool MainWindowAt(POINT point);

@@ -31,18 +31,13 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT rect, LPARAM list) {
     return TRUE;
 }
 
-bool OverMainWindow(POINT point) {
-    const HWND hit = WindowFromPoint(point);
-    return hit != nullptr && GetAncestor(hit, GA_ROOT) == MainWindow;
-}
-
 // The pixel under the pointer now, at the moment of release, read and shown
 // at once rather than taken from the last pass. Nothing over Huepeek's own
 // window is measured: released there, the drag changes nothing.
 void PickUnderPointer() {
     const PhysicalPixelsScope physical;
     POINT point{};
-    if (!GetCursorPos(&point) || OverMainWindow(point)) {
+    if (!GetCursorPos(&point) || MainWindowAt(point)) {
         return;
     }
     const std::unique_ptr<PixelBuffer> buffer = PixelBuffer::Create();
@@ -62,7 +57,7 @@ bool OutsideButton(LPARAM position) {
 
 void ShowDragCursor(bool dragging) {
     Dragging = dragging;
-    SetCursor(LoadCursorA(nullptr, dragging ? MAKEINTRESOURCEA(32515) : MAKEINTRESOURCEA(32512)));
+    SetCursor(LoadCursorA(nullptr, dragging ? IDC_CROSS : IDC_ARROW));
 }
 
 // Start/Stop's own handling, with the drag and the nudge before it. The

@@ -85,8 +85,7 @@ bool OverMainWindow(POINT point) {
         point.y >= place.bottom) {
         return false;
     }
-    const HWND hit = WindowFromPoint(point);
-    return hit != nullptr && GetAncestor(hit, GA_ROOT) == MainWindow;
+    return MainWindowAt(point);
 }
 
 // Steps 1 and 2 of a pass: the pointer position and the pixel there. False,
