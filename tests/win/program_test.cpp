@@ -24,7 +24,8 @@ TEST(ProgramShutdownTest, CloseWhilePassesRunEndsWithZeroEveryTime) {
         SCOPED_TRACE(run);
         ProgramProcess program;
         HWND window = program.WaitForWindow();
-        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, nullptr)
+            << (program.HasEnded() ? "the program ended" : "the program runs but shows no window");
         SetCursorPos(100 + run, 100);
         ASSERT_TRUE(
             PumpUntil([&] { return FieldText(window, XFieldIndex) == std::to_string(100 + run); }));
