@@ -94,8 +94,6 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_LBUTTONDOWN: // on the background or a label (labels let clicks through)
         FocusStartStop();
         return 0;
-    case WM_KEYDOWN:
-        return NudgeForKey(wParam) ? 0 : DefWindowProcA(window, message, wParam, lParam);
     case WM_WINDOWPOSCHANGED:
         NoteMainWindowMoved();
         return DefWindowProcA(window, message, wParam, lParam);

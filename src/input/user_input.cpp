@@ -60,6 +60,40 @@ void ShowDragCursor(bool dragging) {
     SetCursor(LoadCursorA(nullptr, dragging ? IDC_CROSS : IDC_ARROW));
 }
 
+// An arrow key (with or without Shift) moves the pointer by one physical
+// screen pixel (ten with Shift), within the monitors. True if the key was one.
+bool NudgeForKey(WPARAM key) {
+    const std::int32_t step = GetKeyState(VK_SHIFT) < 0 ? ShiftedNudgeStep : NudgeStep;
+    std::int32_t dx = 0, dy = 0;
+    switch (key) {
+    case VK_LEFT:
+        dx = -step;
+        break;
+    case VK_RIGHT:
+        dx = step;
+        break;
+    case VK_UP:
+        dy = -step;
+        break;
+    case VK_DOWN:
+        dy = step;
+        break;
+    default:
+        return false;
+    }
+    // Physical pixels: one press is one pixel of the screen on any scaling.
+    const PhysicalPixelsScope physical;
+    POINT point{};
+    MonitorList monitors;
+    if (GetCursorPos(&point) &&
+        EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors))) {
+        const ScreenPoint to = NudgedPoint({point.x, point.y}, dx, dy,
+                                           std::span(monitors.rects.data(), monitors.count));
+        SetCursorPos(to.x, to.y);
+    }
+    return true;
+}
+
 // Start/Stop's own handling, with the drag and the nudge before it. The
 // button captures the pointer when pressed and reports a click only when
 // released over itself; released elsewhere after a drag, the pixel there is
@@ -106,36 +140,4 @@ void FocusStartStop() {
 void WatchStartStopButton() {
     ButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         StartStopButton, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StartStopButtonProc)));
-}
-
-bool NudgeForKey(WPARAM key) {
-    const std::int32_t step = GetKeyState(VK_SHIFT) < 0 ? ShiftedNudgeStep : NudgeStep;
-    std::int32_t dx = 0, dy = 0;
-    switch (key) {
-    case VK_LEFT:
-        dx = -step;
-        break;
-    case VK_RIGHT:
-        dx = step;
-        break;
-    case VK_UP:
-        dy = -step;
-        break;
-    case VK_DOWN:
-        dy = step;
-        break;
-    default:
-        return false;
-    }
-    // Physical pixels: one press is one pixel of the screen on any scaling.
-    const PhysicalPixelsScope physical;
-    POINT point{};
-    MonitorList monitors;
-    if (GetCursorPos(&point) &&
-        EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors))) {
-        const ScreenPoint to = NudgedPoint({point.x, point.y}, dx, dy,
-                                           std::span(monitors.rects.data(), monitors.count));
-        SetCursorPos(to.x, to.y);
-    }
-    return true;
 }

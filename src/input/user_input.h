@@ -9,10 +9,7 @@
 // and on a click on its background or a label.
 void FocusStartStop();
 
-// Makes Start/Stop pick by dragging and nudge with the arrow keys. Run once,
-// after the button is created.
+// Makes Start/Stop pick by dragging and nudge with the arrow keys (it has the
+// keyboard focus whenever a display field has not). Run once, after the
+// button is created.
 void WatchStartStopButton();
-
-// An arrow key (with or without Shift) moves the pointer by one physical
-// screen pixel (ten with Shift), within the monitors. True if the key was one.
-bool NudgeForKey(WPARAM key);

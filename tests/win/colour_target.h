@@ -5,6 +5,16 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
+// Colours the tests show, and the seven texts Huepeek gives each (red, green
+// and blue in decimal and hex, then the combined value).
+inline const COLORREF Colour123456 = RGB(86, 52, 18);
+inline const std::vector<std::string> Texts123456 = {"86", "56", "52", "34", "18", "12", "1193046"};
+inline const COLORREF Colour5A0AC8 = RGB(200, 10, 90);
+inline const std::vector<std::string> Texts5A0AC8 = {"200", "C8", "10", "A", "90", "5A", "5901000"};
+
 class ColourTarget {
   public:
     ColourTarget(RECT rect, COLORREF colour) : colour_(colour) {

@@ -2,8 +2,6 @@
 // through the X server, keys through SendInput. Huepeek's window sits in a
 // field of one colour, as it does beside a user's work.
 #include "colour_target.h"
-#include "expected_controls.h"
-#include "program_process.h"
 #include "sampler_fixture.h"
 #include "user_input.h"
 
@@ -15,11 +13,7 @@
 
 namespace {
 
-const COLORREF Surround = RGB(86, 52, 18);
-const std::vector<std::string> SurroundTexts = {"86", "56", "52", "34", "18", "12", "1193046"};
 const COLORREF OneStepOff = RGB(87, 53, 19);
-const COLORREF Cover = RGB(200, 10, 90);
-const std::vector<std::string> CoverTexts = {"200", "C8", "10", "A", "90", "5A", "5901000"};
 
 // Counts the sampler's pauses (one a pass) through the timer it is given.
 std::atomic<int> Pauses{0};
@@ -38,7 +32,7 @@ class FreezeTest : public SamplerTest {
         SamplerTest::SetUp();
         RECT around = ScreenRect(MainWindow);
         InflateRect(&around, 120, 60);
-        surround_ = std::make_unique<ColourTarget>(around, Surround);
+        surround_ = std::make_unique<ColourTarget>(around, Colour123456);
         // One step off, right of the window.
         step_ = std::make_unique<ColourTarget>(
             RECT{around.right, around.top, around.right + 40, around.bottom}, OneStepOff);
@@ -60,19 +54,6 @@ class FreezeTest : public SamplerTest {
         const int until = Pauses.load() + n;
         return PumpUntil([&] { return Pauses.load() >= until; });
     }
-    static bool CaptionIs(const char* caption) {
-        return PumpUntil([&] { return TextOf(StartStopButton) == caption; });
-    }
-    static bool TitleIs(const char* title) {
-        return PumpUntil([&] { return TextOf(MainWindow) == title; });
-    }
-    // Moves the real pointer and waits until the fields show it.
-    static bool PointTo(POINT p) {
-        return MoveMouse(p) && PumpUntil([&] {
-                   return TextOf(XField) == std::to_string(p.x) &&
-                          TextOf(YField) == std::to_string(p.y);
-               });
-    }
 
     std::unique_ptr<ColourTarget> surround_, step_;
     POINT onColour_{}, offColour_{};
@@ -80,19 +61,19 @@ class FreezeTest : public SamplerTest {
 
 TEST_F(FreezeTest, WalkingOntoStartStopAndClickingFreezesTheColourPointedAt) {
     ASSERT_TRUE(PointTo(onColour_));
-    ASSERT_TRUE(ColourTextsAre(SurroundTexts));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
     ASSERT_TRUE(MoveMouse(Centre(StartStopButton)));
     ASSERT_TRUE(PassesGoBy(5)); // passes with the pointer over the button
     ASSERT_TRUE(ClickAt(Centre(StartStopButton)));
     ASSERT_TRUE(CaptionIs("Start"));
     EXPECT_TRUE(TitleIs("0")) << TextOf(MainWindow);
-    EXPECT_EQ(ColourTexts(), SurroundTexts);
+    EXPECT_EQ(ColourTexts(), Texts123456);
     EXPECT_EQ(TextOf(XField), std::to_string(onColour_.x)) << "x of the last pass outside";
 }
 
 TEST_F(FreezeTest, FrozenOverHuepeekTheTitleKeepsTheLastDistance) {
     ASSERT_TRUE(PointTo(onColour_));
-    ASSERT_TRUE(ColourTextsAre(SurroundTexts));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
     Click();
     ASSERT_TRUE(TitleIs("0"));
     ASSERT_TRUE(PointTo(offColour_));
@@ -103,7 +84,7 @@ TEST_F(FreezeTest, FrozenOverHuepeekTheTitleKeepsTheLastDistance) {
         ASSERT_TRUE(PassesGoBy(5));
         EXPECT_EQ(TextOf(MainWindow), "2") << "the title measured Huepeek's own pixels";
         EXPECT_EQ(TextOf(XField), std::to_string(offColour_.x));
-        EXPECT_EQ(ColourTexts(), SurroundTexts);
+        EXPECT_EQ(ColourTexts(), Texts123456);
     }
     ASSERT_TRUE(PointTo(onColour_)); // back outside, it follows again
     EXPECT_TRUE(TitleIs("0")) << TextOf(MainWindow);
@@ -125,7 +106,7 @@ TEST_F(FreezeTest, AWindowOfAnotherProgramOverHuepeekIsMeasured) {
         return owner == other.dwProcessId;
     })) << "the other program's window did not show";
     EXPECT_TRUE(PointTo(covered));
-    EXPECT_TRUE(ColourTextsAre(CoverTexts));
+    EXPECT_TRUE(ColourTextsAre(Texts5A0AC8));
     TerminateProcess(other.hProcess, 0);
     WaitForSingleObject(other.hProcess, 5000);
     CloseHandle(other.hProcess);

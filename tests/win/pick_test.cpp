@@ -10,9 +10,6 @@
 
 namespace {
 
-const std::vector<std::string> TextsA = {"86", "56", "52", "34", "18", "12", "1193046"};
-const std::vector<std::string> TextsB = {"200", "C8", "10", "A", "90", "5A", "5901000"};
-
 class PickTest : public SamplerTest {
   protected:
     void SetUp() override {
@@ -22,14 +19,6 @@ class PickTest : public SamplerTest {
         PumpUntil([] { return GetFocus() == StartStopButton; });
     }
 
-    static bool CaptionIs(const char* caption) {
-        return PumpUntil([&] { return TextOf(StartStopButton) == caption; });
-    }
-    static bool PositionIs(POINT p) {
-        return PumpUntil([&] {
-            return TextOf(XField) == std::to_string(p.x) && TextOf(YField) == std::to_string(p.y);
-        });
-    }
     // Presses the button on Start/Stop and drags the pointer to p.
     static bool PressAndDragTo(POINT p) {
         return Xdotool("mousemove " + XRoot(Centre(StartStopButton)) + " mousedown 1 mousemove " +
@@ -50,8 +39,8 @@ class PickTest : public SamplerTest {
     }
 
     // Colour A left of x = 600, colour B from x = 600 on, in a band at y 280-320.
-    ColourTarget a_{{540, 280, 600, 320}, RGB(86, 52, 18)};
-    ColourTarget b_{{600, 280, 660, 320}, RGB(200, 10, 90)};
+    ColourTarget a_{{540, 280, 600, 320}, Colour123456};
+    ColourTarget b_{{600, 280, 660, 320}, Colour5A0AC8};
 };
 
 TEST_F(PickTest, ReleasingADragFromStartStopPicksThePixelAtTheReleasePoint) {
@@ -61,36 +50,36 @@ TEST_F(PickTest, ReleasingADragFromStartStopPicksThePixelAtTheReleasePoint) {
     // The last pixel of colour A, released at once: no pass has read it.
     ASSERT_TRUE(Xdotool("mousemove " + XRoot({599, 300}) + " mouseup 1"));
     ASSERT_TRUE(CaptionIs("Start"));
-    EXPECT_EQ(ColourTexts(), TextsA);
-    EXPECT_TRUE(PumpUntil([] { return TextOf(MainWindow) == "0"; })) << TextOf(MainWindow);
+    EXPECT_EQ(ColourTexts(), Texts123456);
+    EXPECT_TRUE(TitleIs("0")) << TextOf(MainWindow);
     EXPECT_TRUE(PositionIs({599, 300}));
 }
 
 TEST_F(PickTest, ADragWhileFrozenPicksANewFrozenColour) {
     ASSERT_TRUE(PointAt(570, 300));
-    ASSERT_TRUE(ColourTextsAre(TextsA));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
     Click();
     ASSERT_TRUE(CaptionIs("Start"));
     ASSERT_TRUE(PressAndDragTo({640, 300}));
     ASSERT_TRUE(Xdotool("mouseup 1"));
-    ASSERT_TRUE(ColourTextsAre(TextsB));
+    ASSERT_TRUE(ColourTextsAre(Texts5A0AC8));
     EXPECT_EQ(TextOf(StartStopButton), "Start");
     EXPECT_TRUE(PositionIs({640, 300}));
 }
 
 TEST_F(PickTest, ReleasedBackOverStartStopADragIsAPlainClick) {
     ASSERT_TRUE(PointAt(570, 300));
-    ASSERT_TRUE(ColourTextsAre(TextsA));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
     ASSERT_TRUE(PressAndDragTo({640, 300}));
     ASSERT_TRUE(Xdotool("mousemove " + XRoot(Centre(StartStopButton)) + " mouseup 1"));
     ASSERT_TRUE(CaptionIs("Start")); // toggled, as a click does
     ASSERT_TRUE(ReleaseSeen());
-    EXPECT_EQ(ColourTexts(), TextsB) << "the colour last read outside, not a pick";
+    EXPECT_EQ(ColourTexts(), Texts5A0AC8) << "the colour last read outside, not a pick";
 }
 
 TEST_F(PickTest, EscapeDuringADragChangesNothing) {
     ASSERT_TRUE(PointAt(570, 300));
-    ASSERT_TRUE(ColourTextsAre(TextsA));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
     Click(); // frozen at colour A
     ASSERT_TRUE(CaptionIs("Start"));
     ASSERT_TRUE(PressAndDragTo({640, 300}));
@@ -100,7 +89,7 @@ TEST_F(PickTest, EscapeDuringADragChangesNothing) {
     ASSERT_TRUE(Xdotool("mouseup 1"));
     ASSERT_TRUE(ReleaseSeen());
     EXPECT_EQ(TextOf(StartStopButton), "Start");
-    EXPECT_EQ(ColourTexts(), TextsA);
+    EXPECT_EQ(ColourTexts(), Texts123456);
 }
 
 class NudgeTest : public PickTest, public ::testing::WithParamInterface<NudgeCase> {};
@@ -133,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PickTest, HeldArrowKeysRepeatAndTheReadoutFollowsWhileFrozen) {
     ASSERT_TRUE(PointAt(590, 300));
-    ASSERT_TRUE(ColourTextsAre(TextsA));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
     Click();
     ASSERT_TRUE(CaptionIs("Start"));
     PressKey(VK_RIGHT, false, 10); // held: ten key-downs, then the key-up
     EXPECT_TRUE(PositionIs({600, 300}));
     // (86, 52, 18) to (200, 10, 90): the root of 19944 is 141.2.
-    EXPECT_TRUE(PumpUntil([] { return TextOf(MainWindow) == "141"; })) << TextOf(MainWindow);
-    EXPECT_EQ(ColourTexts(), TextsA);
+    EXPECT_TRUE(TitleIs("141")) << TextOf(MainWindow);
+    EXPECT_EQ(ColourTexts(), Texts123456);
 }
 
 TEST_F(PickTest, InADisplayFieldTheArrowKeysMoveTheCaretNotThePointer) {

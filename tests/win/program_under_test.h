@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "app/shared.h"
+#include "colour_target.h"
 #include "expected_controls.h"
 #include "program_process.h"
 #include "sampling/sampler.h"
@@ -114,7 +115,3 @@ class ProgramUnderTest {
     std::unique_ptr<ProgramProcess> process_;
     HWND window_ = nullptr;
 };
-
-// The colour 0x123456 (red 86, green 52, blue 18) and its seven texts.
-inline const COLORREF Colour123456 = RGB(86, 52, 18);
-inline const std::vector<std::string> Texts123456 = {"86", "56", "52", "34", "18", "12", "1193046"};

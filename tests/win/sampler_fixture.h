@@ -4,6 +4,7 @@
 #include "colour_target.h"
 #include "main_window_fixture.h"
 #include "sampling/sampler.h"
+#include "user_input.h"
 
 class SamplerTest : public MainWindowTest {
   protected:
@@ -21,12 +22,24 @@ class SamplerTest : public MainWindowTest {
                      reinterpret_cast<LPARAM>(StartStopButton));
     }
 
+    // Waits until the x and y fields show the point.
+    static bool PositionIs(POINT p) {
+        return PumpUntil([&] {
+            return TextOf(XField) == std::to_string(p.x) && TextOf(YField) == std::to_string(p.y);
+        });
+    }
     // Moves the pointer and waits until the x and y fields show it.
     static bool PointAt(int x, int y) {
         SetCursorPos(x, y);
-        return PumpUntil([&] {
-            return TextOf(XField) == std::to_string(x) && TextOf(YField) == std::to_string(y);
-        });
+        return PositionIs({x, y});
+    }
+    // The same with the real pointer, moved through the X server.
+    static bool PointTo(POINT p) { return MoveMouse(p) && PositionIs(p); }
+    static bool CaptionIs(const char* caption) {
+        return PumpUntil([&] { return TextOf(StartStopButton) == caption; });
+    }
+    static bool TitleIs(const char* title) {
+        return PumpUntil([&] { return TextOf(MainWindow) == title; });
     }
 
     static std::vector<std::string> ColourTexts() {

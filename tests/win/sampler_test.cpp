@@ -11,12 +11,11 @@
 namespace {
 
 const RECT TargetRect = {560, 260, 660, 340}; // clear of the main window
-const std::vector<std::string> Colour123456 = {"86", "56", "52", "34", "18", "12", "1193046"};
 
 TEST_F(SamplerTest, LiveReadoutFollowsThePointer) {
-    ColourTarget target(TargetRect, RGB(86, 52, 18));
+    ColourTarget target(TargetRect, Colour123456);
     EXPECT_TRUE(PointAt(600, 300));
-    EXPECT_TRUE(ColourTextsAre(Colour123456)) << ColourTexts()[6];
+    EXPECT_TRUE(ColourTextsAre(Texts123456)) << ColourTexts()[6];
     EXPECT_EQ(TextOf(MainWindow), " Huepeek");
 
     target.SetColour(RGB(255, 0, 0));
@@ -25,16 +24,16 @@ TEST_F(SamplerTest, LiveReadoutFollowsThePointer) {
 }
 
 TEST_F(SamplerTest, FrozenTitleShowsDistanceAndResumeRestoresIt) {
-    ColourTarget target(TargetRect, RGB(86, 52, 18));
+    ColourTarget target(TargetRect, Colour123456);
     ASSERT_TRUE(PointAt(600, 300));
-    ASSERT_TRUE(ColourTextsAre(Colour123456));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
 
     Click();
-    EXPECT_TRUE(PumpUntil([] { return TextOf(MainWindow) == "0"; })) << TextOf(MainWindow);
+    EXPECT_TRUE(TitleIs("0")) << TextOf(MainWindow);
     target.SetColour(RGB(87, 53, 19));
-    EXPECT_TRUE(PumpUntil([] { return TextOf(MainWindow) == "2"; })) << TextOf(MainWindow);
+    EXPECT_TRUE(TitleIs("2")) << TextOf(MainWindow);
     EXPECT_TRUE(PointAt(620, 310)); // x and y follow while frozen
-    EXPECT_EQ(ColourTexts(), Colour123456);
+    EXPECT_EQ(ColourTexts(), Texts123456);
 
     Click();
     EXPECT_EQ(TextOf(MainWindow), " Huepeek");
@@ -43,14 +42,14 @@ TEST_F(SamplerTest, FrozenTitleShowsDistanceAndResumeRestoresIt) {
 }
 
 TEST_F(SamplerTest, TypedDigitsAreOverwrittenByTheNextPass) {
-    ColourTarget target(TargetRect, RGB(86, 52, 18));
+    ColourTarget target(TargetRect, Colour123456);
     ASSERT_TRUE(PointAt(600, 300));
-    ASSERT_TRUE(ColourTextsAre(Colour123456));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
     // As if typed: the field reports the change to its parent.
     SetWindowTextA(XField, "7");
     SetWindowTextA(RedDecField, "9");
     EXPECT_TRUE(PumpUntil([] { return TextOf(XField) == "600"; }));
-    EXPECT_TRUE(ColourTextsAre(Colour123456));
+    EXPECT_TRUE(ColourTextsAre(Texts123456));
 
     Click(); // frozen: only x and y are overwritten
     SetWindowTextA(RedDecField, "9");

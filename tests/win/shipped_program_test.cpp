@@ -17,7 +17,7 @@
 // under an emulator the program takes a minute or two to show its window.
 #include "colour_target.h"
 #include "expected_controls.h"
-#include "program_process.h"
+#include "program_under_test.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,7 @@ namespace {
 
 const RECT SameColourRect = {540, 260, 600, 340}; // clear of the main window
 const RECT NextColourRect = {600, 260, 660, 340};
-const COLORREF Colour123456 = RGB(86, 52, 18);
 const COLORREF OneStepOff = RGB(87, 53, 19);
-const std::vector<std::string> Texts123456 = {"86", "56", "52", "34", "18", "12", "1193046"};
 const std::vector<std::string> TextsOneStepOff = {"87", "57", "53", "35", "19", "13", "1258839"};
 
 bool Exists(const std::string& path) {
@@ -54,44 +52,13 @@ class ShippedProgramTest : public ::testing::Test {
         nextColour_.reset();
     }
 
-    static HWND Child(int index) {
-        const std::vector<HWND> children = Children(window_);
-        const auto i = static_cast<std::size_t>(index);
-        return i < children.size() ? children[i] : nullptr;
-    }
-    static std::vector<std::string> ColourTexts() {
-        std::vector<std::string> texts;
-        for (int i = 0; i < 7; ++i) {
-            texts.push_back(ForeignText(Child(FirstColourIndex + i)));
-        }
-        return texts;
-    }
-    // Waits until done() holds; gives up at once if the program has ended.
-    template <class Condition> static bool WaitFor(Condition done) {
-        return WaitWhileRunning(done, [] { return program_->HasEnded(); });
-    }
-    static bool ColourTextsAre(const std::vector<std::string>& expected) {
-        return WaitFor([&] { return ColourTexts() == expected; });
-    }
-    static bool TitleIs(const std::string& expected) {
-        return WaitFor([&] { return ForeignText(window_) == expected; });
-    }
-    // Moves the pointer and waits until the x and y fields show it.
-    static bool PointAt(int x, int y) {
-        SetCursorPos(x, y);
-        return WaitFor([&] {
-            return ForeignText(Child(XIndex)) == std::to_string(x) &&
-                   ForeignText(Child(YIndex)) == std::to_string(y);
-        });
-    }
     // The program started, showed its window and is still running.
-    static bool Running() { return window_ != nullptr && !program_->HasEnded(); }
-    static void Click() { PostMessageA(Child(ButtonIndex), BM_CLICK, 0, 0); }
+    static bool Running() { return program_ != nullptr && program_->Running(); }
+    static HWND Window() { return program_->Window(); }
 
     static inline std::string folder_, marker_;
     static inline std::unique_ptr<ColourTarget> sameColour_, nextColour_;
-    static inline std::unique_ptr<ProgramProcess> program_;
-    static inline HWND window_ = nullptr;
+    static inline std::unique_ptr<ProgramUnderTest> program_;
 };
 
 TEST_F(ShippedProgramTest, ThePlantedWinmmIsLive) {
@@ -106,20 +73,18 @@ TEST_F(ShippedProgramTest, ThePlantedWinmmIsLive) {
 TEST_F(ShippedProgramTest, StartsAndShowsItsWindow) {
     const std::string exe = folder_ + "Huepeek.exe";
     ASSERT_TRUE(CopyFileA(Setting("HUEPEEK_SHIPPED_EXE").c_str(), exe.c_str(), FALSE));
-    program_ = std::make_unique<ProgramProcess>(exe);
-    ASSERT_TRUE(program_->Started());
-    window_ = program_->WaitForWindow(StartDeadlineMs);
-    ASSERT_NE(window_, nullptr) << "no window; the process has ended: " << program_->HasEnded();
+    program_ = std::make_unique<ProgramUnderTest>(exe);
+    ASSERT_TRUE(Running()) << "no window, or the process has ended";
 
-    EXPECT_EQ(ForeignText(window_), " Huepeek");
+    EXPECT_EQ(program_->Title(), " Huepeek");
     RECT workArea{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-    ExpectPlacedFixedTopmostWindow(window_, workArea);
+    ExpectPlacedFixedTopmostWindow(Window(), workArea);
 }
 
 TEST_F(ShippedProgramTest, HasTheEighteenControlsInCreationOrder) {
     ASSERT_TRUE(Running()) << "the program is not running";
-    const std::vector<HWND> children = Children(window_);
+    const std::vector<HWND> children = Children(Window());
     ASSERT_EQ(children.size(), std::size(ExpectedControls));
     for (std::size_t i = 0; i < children.size(); ++i) {
         const ExpectedControl& expected = ExpectedControls[i];
@@ -130,7 +95,7 @@ TEST_F(ShippedProgramTest, HasTheEighteenControlsInCreationOrder) {
         EXPECT_EQ(GetWindowLongA(children[i], GWL_STYLE), expected.style);
         RECT rect{};
         GetWindowRect(children[i], &rect);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&rect), 2);
         EXPECT_EQ(rect.left, expected.client.left);
         EXPECT_EQ(rect.top, expected.client.top);
         EXPECT_EQ(rect.right, expected.client.right);
@@ -143,35 +108,34 @@ TEST_F(ShippedProgramTest, HasTheEighteenControlsInCreationOrder) {
 
 TEST_F(ShippedProgramTest, ReadsTheKnownColourUnderThePointer) {
     ASSERT_TRUE(Running()) << "the program is not running";
-    EXPECT_TRUE(PointAt(570, 300));
-    EXPECT_TRUE(ColourTextsAre(Texts123456)) << ColourTexts()[6];
-    EXPECT_EQ(ForeignText(window_), " Huepeek");
+    EXPECT_TRUE(program_->PointAt(570, 300));
+    EXPECT_TRUE(program_->ColourTextsAre(Texts123456)) << program_->ColourTexts()[6];
+    EXPECT_EQ(program_->Title(), " Huepeek");
 }
 
 TEST_F(ShippedProgramTest, FrozenTitleShowsTheDistance) {
     ASSERT_TRUE(Running()) << "the program is not running";
-    ASSERT_TRUE(ColourTextsAre(Texts123456));
-    Click();
-    EXPECT_TRUE(WaitFor([] { return ForeignText(Child(ButtonIndex)) == "Start"; }));
-    EXPECT_TRUE(TitleIs("0")) << ForeignText(window_);
-    EXPECT_TRUE(PointAt(630, 301)); // one step off in each of red, green and blue
-    EXPECT_TRUE(TitleIs("2")) << ForeignText(window_);
-    EXPECT_EQ(ColourTexts(), Texts123456) << "the frozen fields changed";
+    ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    program_->Click();
+    EXPECT_TRUE(program_->CaptionIs("Start"));
+    EXPECT_TRUE(program_->TitleIs("0")) << program_->Title();
+    EXPECT_TRUE(program_->PointAt(630, 301)); // one step off in each of red, green and blue
+    EXPECT_TRUE(program_->TitleIs("2")) << program_->Title();
+    EXPECT_EQ(program_->ColourTexts(), Texts123456) << "the frozen fields changed";
 }
 
 TEST_F(ShippedProgramTest, ResumeRestoresTheTitleAndTheReadout) {
     ASSERT_TRUE(Running()) << "the program is not running";
-    Click();
-    EXPECT_TRUE(WaitFor([] { return ForeignText(Child(ButtonIndex)) == "Stop"; }));
-    EXPECT_TRUE(TitleIs(" Huepeek")) << ForeignText(window_);
-    EXPECT_TRUE(ColourTextsAre(TextsOneStepOff)) << ColourTexts()[6];
-    EXPECT_EQ(ForeignText(window_), " Huepeek");
+    program_->Click();
+    EXPECT_TRUE(program_->CaptionIs("Stop"));
+    EXPECT_TRUE(program_->TitleIs(" Huepeek")) << program_->Title();
+    EXPECT_TRUE(program_->ColourTextsAre(TextsOneStepOff)) << program_->ColourTexts()[6];
+    EXPECT_EQ(program_->Title(), " Huepeek");
 }
 
 TEST_F(ShippedProgramTest, ClosesWithExitCodeZero) {
-    ASSERT_NE(window_, nullptr);
-    PostMessageA(window_, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program_->WaitForExit(StepDeadlineMs), 0);
+    ASSERT_TRUE(Running()) << "the program is not running";
+    EXPECT_EQ(program_->Close(), 0);
 }
 
 TEST_F(ShippedProgramTest, NeverLoadedTheWinmmBesideIt) {

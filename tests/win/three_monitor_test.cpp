@@ -18,7 +18,6 @@ namespace {
 const RECT Primary = {0, 0, 1024, 768};
 const RECT LeftOfPrimary = {-1024, 0, 0, 768};
 const RECT AbovePrimary = {0, -768, 1024, 0};
-const COLORREF OtherColour = RGB(200, 10, 90);
 
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     MONITORINFO info{};
@@ -104,7 +103,7 @@ TEST_F(ThreeMonitorTest, ReadsThePointAndItsColourOnEveryMonitorAndAtTheSeams) {
     for (const PointCase& c : PointCases) {
         SCOPED_TRACE(c.name);
         ColourTarget own(c.own, Colour123456);
-        ColourTarget beside(c.beside, OtherColour);
+        ColourTarget beside(c.beside, Colour5A0AC8);
         EXPECT_TRUE(program_->PointAt(c.point.x, c.point.y))
             << program_->XText() << "," << program_->YText();
         EXPECT_TRUE(program_->ColourTextsAre(Texts123456)) << program_->ColourTexts()[6];
@@ -113,7 +112,7 @@ TEST_F(ThreeMonitorTest, ReadsThePointAndItsColourOnEveryMonitorAndAtTheSeams) {
 
 TEST_F(ThreeMonitorTest, AFreezeOnOneMonitorMeasuresOnAnother) {
     ColourTarget left({-700, 250, -500, 350}, RGB(10, 200, 30));
-    ColourTarget upper({500, -350, 700, -250}, OtherColour);
+    ColourTarget upper({500, -350, 700, -250}, Colour5A0AC8);
     ASSERT_TRUE(program_->PointAt(-600, 300));
     const std::vector<std::string> frozen = {"10", "A", "200", "C8", "30", "1E", "2017290"};
     ASSERT_TRUE(program_->ColourTextsAre(frozen));
@@ -127,7 +126,7 @@ TEST_F(ThreeMonitorTest, AFreezeOnOneMonitorMeasuresOnAnother) {
 
     program_->Click();
     EXPECT_TRUE(program_->TitleIs(" Huepeek")) << program_->Title();
-    EXPECT_TRUE(program_->ColourTextsAre({"200", "C8", "10", "A", "90", "5A", "5901000"}));
+    EXPECT_TRUE(program_->ColourTextsAre(Texts5A0AC8));
 }
 
 // Real input from here on: the pointer through the X server, keys through SendInput.
@@ -172,13 +171,13 @@ TEST_F(ThreeMonitorTest, SpaceTogglesAfterClickingStartStopWorkingElsewhereAndCo
 }
 
 TEST_F(ThreeMonitorTest, ADragFromStartStopPicksAPixelOnTheLeftMonitor) {
-    ColourTarget left({-700, 250, -500, 350}, OtherColour);
+    ColourTarget left({-700, 250, -500, 350}, Colour5A0AC8);
     ASSERT_EQ(program_->Caption(), "Stop");
     ASSERT_TRUE(Xdotool("mousemove " + XRoot(Centre(program_->Button())) +
                         " mousedown 1 mousemove " + XRoot({-650, 300}) + " mousemove " +
                         XRoot({-601, 299}) + " mouseup 1"));
     ASSERT_TRUE(program_->CaptionIs("Start"));
-    EXPECT_TRUE(program_->ColourTextsAre({"200", "C8", "10", "A", "90", "5A", "5901000"}));
+    EXPECT_TRUE(program_->ColourTextsAre(Texts5A0AC8));
     EXPECT_TRUE(program_->PositionIs(-601, 299));
     EXPECT_TRUE(program_->TitleIs("0")) << program_->Title();
     program_->Click();
