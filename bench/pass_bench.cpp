@@ -11,6 +11,7 @@
 #include "app/shared.h"
 #include "gradient_target.h"
 #include "literal_sampler.h"
+#include "loupe/loupe.h"
 #include "sampling/sampler.h"
 #include "wait.h"
 
@@ -363,6 +364,31 @@ void PrintTable(const Figures& l, const Figures& o, bool countingWorks) {
     CpuRows("moving", l.moving, o.moving);
 }
 
+double AllThree(const Window& w) {
+    return ProcessAndServer(w) + w.Percent(&Snapshot::xserver);
+}
+
+// The loupe's cost beside the readout's: what showing it adds to Huepeek,
+// against what Huepeek's passes add to the pointer mover alone.
+void PrintLoupeTable(const Figures& alone, const Figures& ours, const Figures& loupe) {
+    std::printf("\n| process + Wine server + X server, %% of a core | at rest | moving |\n"
+                "|---|---:|---:|\n");
+    const auto row = [](const char* name, double rest, double moving) {
+        std::printf("| %s | %.1f | %.1f |\n", name, rest, moving);
+    };
+    row("no sampler (the pointer mover alone)", AllThree(alone.rest), AllThree(alone.moving));
+    row("Huepeek, no loupe", AllThree(ours.rest), AllThree(ours.moving));
+    row("Huepeek with the loupe shown", AllThree(loupe.rest), AllThree(loupe.moving));
+    const double passesRest = AllThree(ours.rest) - AllThree(alone.rest);
+    const double passesMoving = AllThree(ours.moving) - AllThree(alone.moving);
+    const double loupeRest = AllThree(loupe.rest) - AllThree(ours.rest);
+    const double loupeMoving = AllThree(loupe.moving) - AllThree(ours.moving);
+    row("the readout passes' own share", passesRest, passesMoving);
+    row("the loupe's share", loupeRest, loupeMoving);
+    std::printf("| the loupe's share / the passes' share | %.2f | %.2f |\n", loupeRest / passesRest,
+                loupeMoving / passesMoving);
+}
+
 // Every sample behind the table, for bench/figures: design,measure,value.
 void WriteSamples(const char* path, const Figures& l, const Figures& o) {
     std::FILE* out = std::fopen(path, "w");
@@ -447,6 +473,20 @@ int main(int argc, char** argv) {
             CloseHandle(thread);
         });
 
+    const Figures loupe = Measure(
+        seconds,
+        [] {
+            StartSampler();
+            ShowLoupeForDrag(); // as during a drag: it follows whatever moves the pointer
+            return OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, WorkerThreadId);
+        },
+        [](HANDLE thread) {
+            HideLoupe();
+            FinishSampler();
+            CloseHandle(thread);
+        },
+        false);
+
     std::printf("%.0f s per window; allocation counter %s\n\n", seconds,
                 countingWorks ? "working (saw its probe)" : "NOT working");
     PrintTable(literal, ours, countingWorks);
@@ -454,6 +494,7 @@ int main(int argc, char** argv) {
                 "X server %.1f %% of a core.\n",
                 alone.moving.Percent(&Snapshot::process), alone.moving.Percent(&Snapshot::server),
                 alone.moving.Percent(&Snapshot::xserver));
+    PrintLoupeTable(alone, ours, loupe);
     if (argc > 2) {
         WriteSamples(argv[2], literal, ours);
     }

@@ -34,7 +34,7 @@ function(huepeek_wine_test name program prefix label)
 endfunction()
 
 huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
-    tests/nudge_test.cpp)
+    tests/nudge_test.cpp tests/loupe_view_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
 add_dependencies(win_real_input_tests Huepeek)
@@ -101,3 +101,4 @@ target_link_options(colour_window PRIVATE -static)
 huepeek_windows_test(win_freeze_tests tests/win/freeze_test.cpp)
 add_dependencies(win_freeze_tests colour_window)
 huepeek_windows_test(win_pick_tests tests/win/pick_test.cpp)
+huepeek_windows_test(win_loupe_tests tests/win/loupe_test.cpp)

@@ -10,11 +10,13 @@ add_library(huepeek_app STATIC
     src/app/shared.cpp
     src/app/main_window.cpp
     src/app/display.cpp
-    src/app/dpi_awareness.cpp
     src/app/program.cpp
     src/input/user_input.cpp
-    src/sampling/pace_timer.cpp
-    src/sampling/pixel_buffer.cpp
+    src/loupe/loupe.cpp
+    src/platform/dpi_awareness.cpp
+    src/platform/monitors.cpp
+    src/platform/pace_timer.cpp
+    src/platform/pixel_buffer.cpp
     src/sampling/sampler.cpp)
 target_include_directories(huepeek_app PUBLIC src)
 target_compile_definitions(huepeek_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)

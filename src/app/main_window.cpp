@@ -3,6 +3,7 @@
 #include "app/display.h"
 #include "app/shared.h"
 #include "input/user_input.h"
+#include "loupe/loupe.h"
 #include "sampling/sampler.h"
 
 namespace {
@@ -22,6 +23,7 @@ void CreateControls(HWND window) {
                      MAKELPARAM(0, 0));
     }
     WatchStartStopButton();
+    CreateLoupe(window);
     FocusStartStop();
 }
 

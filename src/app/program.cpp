@@ -1,7 +1,7 @@
 #include "app/program.h"
 
 #include "app/main_window.h"
-#include "app/module_function.h"
+#include "platform/module_function.h"
 #include "app/placement.h"
 #include "app/shared.h"
 #include "sampling/sampler.h"

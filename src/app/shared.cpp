@@ -22,5 +22,5 @@ Caption ReadCaption(HWND window) {
 
 bool MainWindowAt(POINT point) {
     const HWND hit = WindowFromPoint(point);
-    return hit != nullptr && GetAncestor(hit, GA_ROOT) == MainWindow;
+    return hit != nullptr && GetAncestor(hit, GA_ROOTOWNER) == MainWindow;
 }

@@ -2,7 +2,7 @@
 // reader both use.
 #pragma once
 
-#include "app/gdi.h"
+#include "platform/gdi.h"
 
 #include <windows.h>
 
@@ -43,6 +43,6 @@ class Caption {
 Caption ReadCaption(HWND window);
 
 // Whether the window the platform sees at the screen point (in this thread's
-// coordinates) is Huepeek's own: the main window, its frame or a control. A
-// window of another program covering it there is not.
+// coordinates) is Huepeek's own: the main window, its frame, a control or the
+// loupe. A window of another program covering it there is not.
 bool MainWindowAt(POINT point);

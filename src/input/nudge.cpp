@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool Contains(const ScreenRect& r, std::int64_t x, std::int64_t y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-} // namespace
-
 ScreenPoint NudgedPoint(ScreenPoint from, std::int32_t dx, std::int32_t dy,
                         std::span<const ScreenRect> monitors) {
     const std::int64_t x = std::int64_t{from.x} + dx;

@@ -1,14 +1,15 @@
 #include "input/user_input.h"
 
 #include "app/display.h"
-#include "app/dpi_awareness.h"
 #include "app/shared.h"
 #include "input/nudge.h"
-#include "sampling/pixel_buffer.h"
+#include "loupe/loupe.h"
+#include "platform/dpi_awareness.h"
+#include "platform/monitors.h"
+#include "platform/pixel_buffer.h"
 
 #include <windowsx.h>
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -17,27 +18,19 @@ WNDPROC ButtonProc = nullptr;
 // The button holds the pointer and the pointer has left it: a release picks.
 bool Dragging = false;
 
-constexpr std::size_t MaxMonitors = 16;
-struct MonitorList {
-    std::array<ScreenRect, MaxMonitors> rects{};
-    std::size_t count = 0;
-};
+// A release where the loupe is or was a moment ago waits this long before
+// it reads the screen, so that the screen there shows what is under the
+// loupe again (a compositor's next frame, the window below repainted).
+constexpr UINT_PTR PickTimerId = 1;
+constexpr UINT PickDelayMs = 150;
+POINT PendingPick{};
 
-BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT rect, LPARAM list) {
-    auto* monitors = reinterpret_cast<MonitorList*>(list);
-    if (monitors->count < MaxMonitors) {
-        monitors->rects[monitors->count++] = {rect->left, rect->top, rect->right, rect->bottom};
-    }
-    return TRUE;
-}
-
-// The pixel under the pointer now, at the moment of release, read and shown
-// at once rather than taken from the last pass. Nothing over Huepeek's own
-// window is measured: released there, the drag changes nothing.
-void PickUnderPointer() {
+// The pixel at the point (physical pixels), read now and shown frozen.
+// Nothing over Huepeek's own window is measured: released there, the drag
+// changes nothing.
+void PickAt(POINT point) {
     const PhysicalPixelsScope physical;
-    POINT point{};
-    if (!GetCursorPos(&point) || MainWindowAt(point)) {
+    if (MainWindowAt(point)) {
         return;
     }
     const std::unique_ptr<PixelBuffer> buffer = PixelBuffer::Create();
@@ -48,6 +41,29 @@ void PickUnderPointer() {
     ShowPick({row[0], row[1], row[2]}, point.x, point.y);
 }
 
+// The pixel under the pointer at the moment of release, rather than one
+// taken from the last pass. The loupe goes first; where it is or just was,
+// the pick waits until the screen there is the screen's own again.
+void PickUnderPointer() {
+    const PhysicalPixelsScope physical;
+    POINT point{};
+    if (!GetCursorPos(&point)) {
+        return;
+    }
+    const bool underLoupe = LoupeLingersAt(point);
+    HideLoupe();
+    if (underLoupe && SetTimer(StartStopButton, PickTimerId, PickDelayMs, nullptr) != 0) {
+        PendingPick = point;
+        return;
+    }
+    PickAt(point);
+}
+
+void PickPending() {
+    KillTimer(StartStopButton, PickTimerId);
+    PickAt(PendingPick);
+}
+
 bool OutsideButton(LPARAM position) {
     RECT client{};
     GetClientRect(StartStopButton, &client);
@@ -55,7 +71,14 @@ bool OutsideButton(LPARAM position) {
     return !PtInRect(&client, point);
 }
 
+// Outside the button while it is held, the pointer is a crosshair and the
+// loupe shows; back over the button a release is a click, and both go.
 void ShowDragCursor(bool dragging) {
+    if (dragging) {
+        ShowLoupeForDrag();
+    } else if (Dragging) {
+        HideLoupe();
+    }
     Dragging = dragging;
     SetCursor(LoadCursorA(nullptr, dragging ? IDC_CROSS : IDC_ARROW));
 }
@@ -84,12 +107,12 @@ bool NudgeForKey(WPARAM key) {
     // Physical pixels: one press is one pixel of the screen on any scaling.
     const PhysicalPixelsScope physical;
     POINT point{};
-    MonitorList monitors;
-    if (GetCursorPos(&point) &&
-        EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors))) {
-        const ScreenPoint to = NudgedPoint({point.x, point.y}, dx, dy,
-                                           std::span(monitors.rects.data(), monitors.count));
-        SetCursorPos(to.x, to.y);
+    const MonitorList monitors = ReadMonitors();
+    if (GetCursorPos(&point) && monitors.count > 0) {
+        const ScreenPoint to = NudgedPoint({point.x, point.y}, dx, dy, monitors.View());
+        if (SetCursorPos(to.x, to.y)) {
+            ShowLoupeForNudge({to.x, to.y});
+        }
     }
     return true;
 }
@@ -116,9 +139,24 @@ LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, L
             ShowDragCursor(false);
         }
         break;
+    case WM_KILLFOCUS:
+        if (LoupeShownForNudge()) {
+            HideLoupe(); // Huepeek, or Start/Stop, lost the focus
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == PickTimerId) {
+            PickPending();
+            return 0;
+        }
+        break;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE && held) {
             ReleaseCapture();
+            return 0;
+        }
+        if (wParam == VK_ESCAPE && LoupeShownForNudge()) {
+            HideLoupe();
             return 0;
         }
         if (NudgeForKey(wParam)) {

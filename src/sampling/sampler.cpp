@@ -1,7 +1,8 @@
 #include "sampling/sampler.h"
 
-#include "app/dpi_awareness.h"
+#include "platform/dpi_awareness.h"
 #include "app/shared.h"
+#include "loupe/loupe.h"
 
 #include <memory>
 
@@ -72,9 +73,13 @@ void PublishPass(const PassRecord& pass) {
 }
 
 // Whether the point lies on Huepeek's own window as the platform sees it
-// there (a window of another program covering it is not Huepeek). Away from
-// the window's rectangle this asks the window system nothing.
+// there (a window of another program covering it is not Huepeek), or where
+// the loupe is or was a moment ago. Away from the window's rectangle this
+// asks the window system nothing.
 bool OverMainWindow(POINT point) {
+    if (LoupeLingersAt(point)) {
+        return true;
+    }
     if (MainWindowMoved.load(std::memory_order_relaxed) && MainWindowMoved.exchange(false)) {
         if (!GetWindowRect(MainWindow, &MainWindowPlace)) {
             MainWindowPlace = {};

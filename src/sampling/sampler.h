@@ -12,8 +12,8 @@
 // is shown stays what the last pass outside it showed.
 #pragma once
 
-#include "sampling/pace_timer.h"
-#include "sampling/pixel_buffer.h"
+#include "platform/pace_timer.h"
+#include "platform/pixel_buffer.h"
 #include "sampling/readout.h"
 #include "sampling/row_table.h"
 

@@ -1,7 +1,7 @@
 // A plain topmost window of one known colour, for the pointer to be put on.
 #pragma once
 
-#include "app/gdi.h"
+#include "platform/gdi.h"
 
 #include <windows.h>
 

@@ -8,6 +8,7 @@
 #undef WINVER
 #define WINVER 0x0A00
 #include "app/placement.h"
+#include "loupe_check.h"
 #include "sampler_fixture.h"
 #include "user_input.h"
 
@@ -106,6 +107,20 @@ TEST_F(UnawareWindowTest, AnArrowKeyMovesThePointerByOnePhysicalPixel) {
     const POINT x = XPointer();
     EXPECT_EQ(x.x, 1051);
     EXPECT_EQ(x.y, 760);
+}
+
+// Shown by a nudge, as the window procedure (unaware) handles it.
+TEST_F(UnawareWindowTest, TheLoupeShowsOneCellForEachPhysicalPixel) {
+    PatternTarget pattern({950, 650, 1150, 850});
+    SetForegroundWindow(MainWindow);
+    SetFocus(StartStopButton);
+    ASSERT_TRUE(PumpUntil([] { return GetFocus() == StartStopButton; }));
+    ASSERT_TRUE(MoveMouse({1050, 750}));
+    ASSERT_TRUE(PumpUntil([] { return TextOf(XField) == "1050" && TextOf(YField) == "750"; }));
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(LoupeShows({1051, 750}, [](auto done) { return PumpUntil(done); }), "");
+    PressKey(VK_UP, true);
+    EXPECT_EQ(LoupeShows({1051, 740}, [](auto done) { return PumpUntil(done); }), "");
 }
 
 } // namespace

@@ -20,10 +20,7 @@ class PickTest : public SamplerTest {
     }
 
     // Presses the button on Start/Stop and drags the pointer to p.
-    static bool PressAndDragTo(POINT p) {
-        return Xdotool("mousemove " + XRoot(Centre(StartStopButton)) + " mousedown 1 mousemove " +
-                       XRoot(p));
-    }
+    static bool PressAndDragTo(POINT p) { return ::PressAndDragTo(StartStopButton, p); }
     // Waits until this thread has seen the button go up.
     static bool ReleaseSeen() {
         const bool up = PumpUntil([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; });

@@ -3,6 +3,7 @@
 // (scripts/lib.sh makes this desktop). The program runs in-process, or, with
 // HUEPEEK_EXE set, as that exe started as a process (the shipped 32-bit one).
 #include "colour_target.h"
+#include "loupe_check.h"
 #include "program_under_test.h"
 #include "user_input.h"
 
@@ -210,6 +211,26 @@ TEST_F(ThreeMonitorTest, ArrowKeysNudgeThePointerAcrossTheSeamsAndStopAtTheEdges
         EXPECT_EQ(x.x, c.to.x);
         EXPECT_EQ(x.y, c.to.y);
     }
+}
+
+// The loupe during a drag near the primary's top left corner, where no
+// monitor lies up and to the left, and at the seam with the left monitor:
+// every cell is its pixel, across the seams, and "no screen" where no
+// monitor is (where Wine would read the X root's pixels).
+TEST_F(ThreeMonitorTest, TheLoupeShowsEveryPixelAcrossTheSeamsAndMarksWhereNoMonitorIs) {
+    PatternTarget pattern({-60, -60, 60, 360});
+    ASSERT_EQ(program_->Caption(), "Stop");
+    LONG dx = -2 * GetSystemMetrics(SM_CXDOUBLECLK); // not where the tests before pressed
+    for (const POINT p : {POINT{3, 3}, POINT{-2, 300}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        ASSERT_TRUE(PressAndDragTo(program_->Button(), p, dx));
+        dx -= 2 * GetSystemMetrics(SM_CXDOUBLECLK);
+        EXPECT_EQ(LoupeShows(p, [&](auto done) { return program_->WaitFor(done); }), "");
+        PressKey(VK_ESCAPE); // the drag ends: nothing is picked
+        ASSERT_TRUE(Xdotool("mouseup 1"));
+        EXPECT_TRUE(program_->WaitFor([] { return ShownLoupe() == nullptr; }));
+    }
+    EXPECT_EQ(program_->Caption(), "Stop");
 }
 
 } // namespace

@@ -107,6 +107,15 @@ inline POINT Centre(HWND window) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// Presses the mouse button on a window's centre, or dx pixels right of it,
+// and drags the pointer to p. (Two presses at one spot in quick succession
+// would make a double-click.)
+inline bool PressAndDragTo(HWND window, POINT p, LONG dx = 0) {
+    POINT from = Centre(window);
+    from.x += dx;
+    return Xdotool("mousemove " + XRoot(from) + " mousedown 1 mousemove " + XRoot(p));
+}
+
 // A point of a window's client area, in screen pixels.
 inline POINT ClientPoint(HWND window, int x, int y) {
     POINT p{x, y};

@@ -1,12 +1,23 @@
-#include "sampling/pixel_buffer.h"
+#include "platform/pixel_buffer.h"
 
 #include <cstring>
 
-std::unique_ptr<PixelBuffer> PixelBuffer::Create() {
+namespace {
+
+std::size_t StrideOf(int width) {
+    return (3 * static_cast<std::size_t>(width) + 3) / 4 * 4;
+}
+
+} // namespace
+
+std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height) {
+    if (width < 1 || height < 1) {
+        return nullptr;
+    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = 1;
-    info.bmiHeader.biHeight = -1; // top-down
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
@@ -15,9 +26,9 @@ std::unique_ptr<PixelBuffer> PixelBuffer::Create() {
     if (!bitmap || bits == nullptr) {
         return nullptr;
     }
-    std::memset(bits, 0xff, 3);
+    std::memset(bits, 0xff, StrideOf(width) * static_cast<std::size_t>(height));
     return std::unique_ptr<PixelBuffer>(
-        new PixelBuffer(std::move(bitmap), static_cast<std::uint8_t*>(bits)));
+        new PixelBuffer(std::move(bitmap), static_cast<std::uint8_t*>(bits), width, height));
 }
 
 void* PixelBuffer::operator new(std::size_t size) noexcept {
@@ -30,8 +41,9 @@ void PixelBuffer::operator delete(void* buffer) noexcept {
     }
 }
 
-PixelBuffer::PixelBuffer(BitmapHandle bitmap, std::uint8_t* bits)
-    : bitmap_(std::move(bitmap)), bits_(bits) {}
+PixelBuffer::PixelBuffer(BitmapHandle bitmap, std::uint8_t* bits, int width, int height)
+    : bitmap_(std::move(bitmap)), bits_(bits), width_(width), height_(height),
+      stride_(StrideOf(width)) {}
 
 std::uint8_t* PixelBuffer::ScanLine0() const {
     GdiFlush();
@@ -50,6 +62,10 @@ HDC PixelBuffer::Surface() {
 }
 
 bool PixelBuffer::CopyFromScreen(POINT at) {
+    return CopyFromScreen(at, 0, 0, width_, height_);
+}
+
+bool PixelBuffer::CopyFromScreen(POINT at, int x, int y, int width, int height) {
     HDC surface = Surface();
     if (surface == nullptr) {
         return false;
@@ -57,7 +73,7 @@ bool PixelBuffer::CopyFromScreen(POINT at) {
     {
         ScreenDc screen;
         if (screen.get() == nullptr ||
-            !BitBlt(surface, 0, 0, 1, 1, screen.get(), at.x, at.y, SRCCOPY)) {
+            !BitBlt(surface, x, y, width, height, screen.get(), at.x, at.y, SRCCOPY)) {
             return false;
         }
     }

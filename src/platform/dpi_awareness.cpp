@@ -1,6 +1,6 @@
-#include "app/dpi_awareness.h"
+#include "platform/dpi_awareness.h"
 
-#include "app/module_function.h"
+#include "platform/module_function.h"
 
 namespace {
 

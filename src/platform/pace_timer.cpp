@@ -1,6 +1,6 @@
-#include "sampling/pace_timer.h"
+#include "platform/pace_timer.h"
 
-#include "app/module_function.h"
+#include "platform/module_function.h"
 
 PaceTimerFunctions PaceTimer;
 

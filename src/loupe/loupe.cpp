@@ -1,0 +1,302 @@
+#include "loupe/loupe.h"
+
+#include "loupe/loupe_view.h"
+#include "platform/dpi_awareness.h"
+#include "platform/monitors.h"
+#include "platform/pace_timer.h"
+#include "platform/pixel_buffer.h"
+
+#include <atomic>
+#include <memory>
+#include <new>
+
+HWND LoupeWindow = nullptr;
+
+namespace {
+
+HWND LoupeOwner = nullptr;
+
+constexpr char LoupeClass[] = "HuepeekLoupe";
+// Posted by the loupe's timer: time to follow the pointer.
+constexpr UINT LoupeTick = WM_APP + 2;
+// The loupe follows at the sampler's cadence.
+constexpr UINT LoupePeriodMs = 5;
+constexpr UINT LoupeResolutionMs = 1;
+// Where the multimedia timer cannot be had: the window timer (10 ms or more).
+constexpr UINT_PTR FallbackTimerId = 1;
+
+enum class Purpose { None, Drag, Nudge };
+Purpose ShownFor = Purpose::None;
+POINT NudgedTo{};
+
+UINT TickTimer = 0;
+bool FallbackTimer = false;
+std::atomic<bool> TickPosted{false};
+
+std::unique_ptr<PixelBuffer> Block;   // the screen pixels around the pointer
+std::unique_ptr<PixelBuffer> Picture; // what the window shows
+
+// What the loupe keeps from its first showing until the program ends, on the
+// process heap rather than in the program's file.
+struct LoupeState {
+    MonitorList monitors; // read when the loupe is shown
+    ScreenRect bounds;    // the smallest rectangle around them
+    LoupeTrail trail;     // the UI thread's
+    LoupeTrail shared;    // the copy that other threads read, under SharedTrailLock
+};
+LoupeState* State = nullptr;
+std::atomic<LoupeState*> SharedState{nullptr}; // set once State is ready
+SRWLOCK SharedTrailLock = SRWLOCK_INIT;
+
+bool MakeState() {
+    if (State == nullptr) {
+        void* memory = HeapAlloc(GetProcessHeap(), 0, sizeof(LoupeState));
+        if (memory == nullptr) {
+            return false;
+        }
+        State = new (memory) LoupeState();
+        SharedState.store(State);
+    }
+    return true;
+}
+
+std::int64_t NowMs() {
+    return static_cast<std::int64_t>(GetTickCount64());
+}
+
+void PublishTrail() {
+    AcquireSRWLockExclusive(&SharedTrailLock);
+    State->shared = State->trail;
+    ReleaseSRWLockExclusive(&SharedTrailLock);
+}
+
+void CALLBACK LoupeTimerCallback(UINT, UINT, DWORD_PTR window, DWORD_PTR, DWORD_PTR) {
+    if (!TickPosted.exchange(true)) {
+        if (!PostMessageA(reinterpret_cast<HWND>(window), LoupeTick, 0, 0)) {
+            TickPosted.store(false);
+        }
+    }
+}
+
+void StartTicks() {
+    if (TickTimer != 0 || FallbackTimer) {
+        return;
+    }
+    if (PaceTimer.setEvent == nullptr) {
+        PaceTimer = SystemPaceTimer();
+    }
+    TickPosted.store(false);
+    if (PaceTimer.setEvent != nullptr) {
+        TickTimer = PaceTimer.setEvent(LoupePeriodMs, LoupeResolutionMs, LoupeTimerCallback,
+                                       reinterpret_cast<DWORD_PTR>(LoupeWindow),
+                                       TIME_PERIODIC | TIME_CALLBACK_FUNCTION);
+    }
+    if (TickTimer == 0) {
+        FallbackTimer = SetTimer(LoupeWindow, FallbackTimerId, LoupePeriodMs, nullptr) != 0;
+    }
+}
+
+void StopTicks() {
+    if (TickTimer != 0) {
+        PaceTimer.killEvent(TickTimer);
+        TickTimer = 0;
+    }
+    if (FallbackTimer) {
+        KillTimer(LoupeWindow, FallbackTimerId);
+        FallbackTimer = false;
+    }
+}
+
+void PlaceLoupe(const ScreenRect& place) {
+    if (IsWindowVisible(LoupeWindow) && place == State->trail.Current()) {
+        return;
+    }
+    SetWindowPos(LoupeWindow, HWND_TOPMOST, place.left, place.top, LoupeSide, LoupeSide,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    State->trail.MovedTo(place, NowMs());
+    PublishTrail();
+}
+
+// Reads the pixels around the pointer and draws them; false if they could
+// not be read. Only the part on the screens is read (a read reaching past
+// them can fail whole); the rest shows as "no screen".
+bool DrawAround(ScreenPoint pointer) {
+    const ScreenRect block = LoupeBlock(pointer);
+    const ScreenRect part = Intersection(block, State->bounds);
+    if (part.right <= part.left || part.bottom <= part.top ||
+        !Block->CopyFromScreen({part.left, part.top}, part.left - block.left, part.top - block.top,
+                               part.right - part.left, part.bottom - part.top)) {
+        return false;
+    }
+    DrawLoupe(Block->ScanLine0(), Block->Stride(), pointer, State->monitors.View(),
+              Picture->ScanLine0(), Picture->Stride());
+    return true;
+}
+
+// One step of following the pointer, on the loupe's tick.
+void Follow() {
+    TickPosted.store(false);
+    if (ShownFor == Purpose::None) {
+        return;
+    }
+    const PhysicalPixelsScope physical;
+    POINT point{};
+    if (!GetCursorPos(&point)) {
+        return;
+    }
+    if (ShownFor == Purpose::Nudge && (point.x != NudgedTo.x || point.y != NudgedTo.y)) {
+        HideLoupe(); // the mouse has moved the pointer
+        return;
+    }
+    const ScreenPoint pointer = {point.x, point.y};
+    // Where the loupe is or has just been, the screen may show the loupe
+    // itself: that picture waits until the screen there is the screen's own.
+    const bool drawn = !State->trail.Touches(LoupeBlock(pointer), NowMs()) && DrawAround(pointer);
+    PlaceLoupe(LoupePlace(pointer, State->monitors.View()));
+    if (drawn) {
+        InvalidateRect(LoupeWindow, nullptr, FALSE);
+        UpdateWindow(LoupeWindow);
+    }
+}
+
+void Paint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    HDC picture = Picture != nullptr ? Picture->Surface() : nullptr;
+    if (dc != nullptr && picture != nullptr) {
+        BitBlt(dc, 0, 0, LoupeSide, LoupeSide, picture, 0, 0, SRCCOPY);
+    }
+    EndPaint(window, &paint);
+}
+
+void Forget() {
+    StopTicks();
+    ShownFor = Purpose::None;
+    State->trail = {};
+    PublishTrail();
+    Block.reset();
+    Picture.reset();
+    LoupeWindow = nullptr;
+}
+
+LRESULT CALLBACK LoupeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case LoupeTick:
+        Follow();
+        return 0;
+    case WM_TIMER:
+        if (wParam == FallbackTimerId) {
+            Follow();
+            return 0;
+        }
+        break;
+    case WM_PAINT:
+        Paint(window);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // the picture covers the whole window
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_DESTROY:
+        if (window == LoupeWindow) {
+            Forget();
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Made at its first showing: a hidden window owned by the main window while
+// the main window is made topmost would keep the main window from becoming
+// topmost. False if it could not be made.
+bool MakeLoupeWindow() {
+    if (!MakeState()) {
+        return false;
+    }
+    if (LoupeWindow != nullptr) {
+        return Block != nullptr && Picture != nullptr;
+    }
+    WNDCLASSA loupeClass{};
+    loupeClass.lpfnWndProc = LoupeWndProc;
+    loupeClass.hInstance = GetModuleHandleA(nullptr);
+    loupeClass.hCursor = LoadCursorA(nullptr, IDC_CROSS);
+    loupeClass.lpszClassName = LoupeClass;
+    WNDCLASSA registered{};
+    if (!GetClassInfoA(loupeClass.hInstance, LoupeClass, &registered)) {
+        RegisterClassA(&loupeClass);
+    }
+    Block = PixelBuffer::Create(LoupeCells, LoupeCells);
+    Picture = PixelBuffer::Create(LoupeSide, LoupeSide);
+    // Per-monitor aware, so that it is placed and drawn in physical pixels on
+    // any scaling, one screen pixel for each of its pixels.
+    const PhysicalPixelsScope physical;
+    LoupeWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, LoupeClass,
+                                  "", WS_POPUP, 0, 0, LoupeSide, LoupeSide, LoupeOwner, nullptr,
+                                  loupeClass.hInstance, nullptr);
+    if (LoupeWindow == nullptr || Block == nullptr || Picture == nullptr ||
+        Picture->Surface() == nullptr) {
+        Block.reset();
+        Picture.reset();
+        return false;
+    }
+    return true;
+}
+
+void Show(Purpose purpose) {
+    if (!MakeLoupeWindow()) {
+        return;
+    }
+    if (ShownFor == Purpose::None) {
+        const PhysicalPixelsScope physical;
+        State->monitors = ReadMonitors();
+        State->bounds = Bounds(State->monitors.View());
+    }
+    ShownFor = purpose;
+    StartTicks();
+    Follow();
+}
+
+} // namespace
+
+void CreateLoupe(HWND owner) {
+    LoupeOwner = owner;
+}
+
+void ShowLoupeForDrag() {
+    Show(Purpose::Drag);
+}
+
+void ShowLoupeForNudge(POINT to) {
+    NudgedTo = to;
+    if (ShownFor != Purpose::Drag) {
+        Show(Purpose::Nudge);
+    }
+}
+
+void HideLoupe() {
+    if (ShownFor == Purpose::None) {
+        return;
+    }
+    ShownFor = Purpose::None;
+    StopTicks();
+    ShowWindow(LoupeWindow, SW_HIDE);
+    State->trail.Hidden(NowMs());
+    PublishTrail();
+}
+
+bool LoupeShownForNudge() {
+    return ShownFor == Purpose::Nudge;
+}
+
+bool LoupeLingersAt(POINT point) {
+    const LoupeState* state = SharedState.load();
+    if (state == nullptr) {
+        return false; // never shown
+    }
+    AcquireSRWLockShared(&SharedTrailLock);
+    const bool lingers = state->shared.Covers({point.x, point.y}, NowMs());
+    ReleaseSRWLockShared(&SharedTrailLock);
+    return lingers;
+}

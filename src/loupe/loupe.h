@@ -1,0 +1,34 @@
+// The loupe: a small topmost window beside the pointer that shows the screen
+// pixels around it magnified, so that the user sees which pixel a release or
+// a nudge lands on. It shows only while the user picks (a drag from
+// Start/Stop, or arrow-key nudges) and costs nothing otherwise.
+#pragma once
+
+#include <windows.h>
+
+// The loupe's window, hidden until needed, owned by the main window and gone
+// with it; nullptr before it is made or if it could not be.
+extern HWND LoupeWindow;
+
+// Makes the loupe's window for the main window being created. Run on the UI
+// thread, which owns it.
+void CreateLoupe(HWND owner);
+
+// Shows the loupe for a drag: it follows the pointer until HideLoupe.
+void ShowLoupeForDrag();
+
+// Shows the loupe after a nudge has put the pointer at `to` (physical
+// pixels). It follows the keys' moves, and goes as soon as the pointer is
+// anywhere the keys did not put it (the mouse moved it). During a drag it
+// stays as it is.
+void ShowLoupeForNudge(POINT to);
+
+// Hides the loupe, if shown.
+void HideLoupe();
+
+// Whether the loupe is shown for nudges (not for a drag).
+bool LoupeShownForNudge();
+
+// From any thread: whether the loupe lies at the point (physical pixels), or
+// lay there a moment ago, so that the screen there may still show it.
+bool LoupeLingersAt(POINT point);

@@ -1,0 +1,78 @@
+// A topmost window in which every screen pixel has a colour of its own
+// (PatternAt), so that a picture of the pixels around a point shows at once
+// whether each is the pixel it should be.
+#pragma once
+
+#include "loupe/loupe_view.h"
+
+#include <windows.h>
+
+#include <vector>
+
+// Blue and green from the pixel's x and y, red a constant that keeps every
+// colour apart from the loupe's grid and "no screen" mark.
+inline Bgr PatternAt(LONG x, LONG y) {
+    return {static_cast<std::uint8_t>(x & 0xff), static_cast<std::uint8_t>(y & 0xff), 0x5a};
+}
+
+class PatternTarget {
+  public:
+    explicit PatternTarget(RECT rect) : rect_(rect) {
+        WNDCLASSA record{};
+        record.lpfnWndProc = Proc;
+        record.hInstance = GetModuleHandleA(nullptr);
+        record.lpszClassName = "HuepeekPatternTarget";
+        RegisterClassA(&record);
+        window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "HuepeekPatternTarget", "",
+                                  WS_POPUP, rect.left, rect.top, rect.right - rect.left,
+                                  rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
+        SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        UpdateWindow(window_);
+    }
+    PatternTarget(const PatternTarget&) = delete;
+    PatternTarget& operator=(const PatternTarget&) = delete;
+    ~PatternTarget() { DestroyWindow(window_); }
+
+  private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_ERASEBKGND) {
+            return 1;
+        }
+        if (message != WM_PAINT) {
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT client{};
+        GetClientRect(window, &client);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        const int width = client.right, height = client.bottom;
+        const int stride = (3 * width + 3) / 4 * 4;
+        std::vector<std::uint8_t> bits(static_cast<std::size_t>(stride * height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Bgr c = PatternAt(origin.x + x, origin.y + y);
+                std::uint8_t* at = &bits[static_cast<std::size_t>(y * stride + 3 * x)];
+                at[0] = c.b;
+                at[1] = c.g;
+                at[2] = c.r;
+            }
+        }
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                          static_cast<UINT>(height), bits.data(), &info, DIB_RGB_COLORS);
+        EndPaint(window, &paint);
+        return 0;
+    }
+
+    RECT rect_;
+    HWND window_ = nullptr;
+};
