@@ -69,8 +69,8 @@ inline long RunCommand(std::string commandLine, DWORD timeoutMs = 20000) {
     return ended ? static_cast<long>(code) : -1;
 }
 
-// Runs a Linux command through /bin/sh (Wine starts Linux programs, but their
-// process handles never signal) and returns its exit status, or -1 if it did
+// Runs a Linux command through /bin/sh (Wine starts Linux programs, but gives
+// no process handle to wait on) and returns its exit status, or -1 if it did
 // not start or end in time. The status comes back through a file.
 inline long RunLinuxCommand(const std::string& command, DWORD timeoutMs = 20000) {
     static int count = 0;
@@ -80,11 +80,17 @@ inline long RunLinuxCommand(const std::string& command, DWORD timeoutMs = 20000)
     DeleteFileA(windowsPath.c_str());
     std::string commandLine = "/bin/sh -c \"" + command + "; echo $? > " + status + ".tmp && mv " +
                               status + ".tmp " + status + "\"";
+    // For a Linux program Wine makes no Windows process: the handles it
+    // returns are not handles (seen: 0 and a stray value), and closing the
+    // stray one can close a real handle of this process, such as its stdout.
+    // So they are left alone.
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!StartProcess(commandLine, process)) {
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
         return -1;
     }
-    CloseHandle(process.hProcess);
     const bool ended = PumpUntil(
         [&] { return GetFileAttributesA(windowsPath.c_str()) != INVALID_FILE_ATTRIBUTES; },
         timeoutMs);
