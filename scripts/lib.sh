@@ -260,6 +260,10 @@ start_wine() {
 # its services now: started by a test instead, they would keep that test's
 # output open, and ctest would wait for them until its time-out.
 keep_wine_session() {
+    # A server left from an earlier run would refuse to be started again, and
+    # would put this run's windows on its own display.
+    "$WINESERVER" -k >/dev/null 2>&1 || true
+    "$WINESERVER" -w >/dev/null 2>&1 || true
     "$WINESERVER" -p
     WINESERVER_STARTED=1
     "$WINE" reg query 'HKCU\Software\Wine' >/dev/null 2>&1 </dev/null
