@@ -102,3 +102,13 @@ huepeek_windows_test(win_freeze_tests tests/win/freeze_test.cpp)
 add_dependencies(win_freeze_tests colour_window)
 huepeek_windows_test(win_pick_tests tests/win/pick_test.cpp)
 huepeek_windows_test(win_loupe_tests tests/win/loupe_test.cpp)
+
+# Ctrl+C, checked from outside the program: the win64 build here, the shipped
+# 32-bit exe in the 32-bit tier.
+huepeek_test_program(win_copy_tests tests/win/copy_test.cpp)
+add_dependencies(win_copy_tests Huepeek)
+add_test(NAME win_copy_tests COMMAND win_copy_tests)
+set_tests_properties(win_copy_tests PROPERTIES TIMEOUT 600
+    ENVIRONMENT "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
+huepeek_wine_test(win_copy32_tests win_copy_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+    HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)

@@ -11,6 +11,7 @@ add_library(huepeek_app STATIC
     src/app/main_window.cpp
     src/app/display.cpp
     src/app/program.cpp
+    src/input/copy_colour.cpp
     src/input/user_input.cpp
     src/loupe/loupe.cpp
     src/platform/dpi_awareness.cpp

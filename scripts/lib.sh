@@ -14,7 +14,7 @@ export WINEDEBUG=-all
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
-    wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool icoutils imagemagick)
+    wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool xclip icoutils imagemagick)
 
 stage() { printf '==> %s\n' "$*"; }
 

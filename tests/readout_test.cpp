@@ -113,6 +113,23 @@ TEST(FieldTextTest, LongestTextFitsTheBufferWithItsTerminator) {
               FieldText::Capacity);
 }
 
+TEST(FieldTextTest, ColourCodeIsHashAndTwoUpperCaseHexDigitsEach) {
+    const struct {
+        Colour colour;
+        const char* code;
+    } cases[] = {
+        {{0, 0, 0}, "#000000"},     // every digit kept, no leading zero dropped
+        {{86, 52, 18}, "#563412"},  // red first, unlike the 0x00BBGGRR value
+        {{200, 10, 90}, "#C80A5A"}, // upper case, as the hex fields
+        {{255, 255, 255}, "#FFFFFF"}, {{1, 0xab, 0xf0}, "#01ABF0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(ColourCode(c.colour).view(), c.code);
+        EXPECT_STREQ(ColourCode(c.colour).c_str(), c.code);
+    }
+}
+
 struct PositionCase {
     std::int32_t x, y;
     const char* xText;

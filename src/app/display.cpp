@@ -7,6 +7,7 @@ namespace {
 
 // The colour the frozen distance is measured from: the last one shown live.
 Colour SavedColour;
+bool SavedColourShown = false;
 bool WritingFields = false;
 
 void WriteField(HWND field, const FieldText& text) {
@@ -19,6 +20,7 @@ void WriteField(HWND field, const FieldText& text) {
 void ShowLiveReadout(const PixelBytes& pixel) {
     const Readout readout = LiveReadout(pixel);
     SavedColour = readout.colour;
+    SavedColourShown = true;
     const HWND fields[] = {RedDecField,  RedHexField,  GreenDecField, GreenHexField,
                            BlueDecField, BlueHexField, ResField};
     for (std::size_t i = 0; i < readout.texts.size(); ++i) {
@@ -48,6 +50,11 @@ void ApplyPass() {
     }
     ShowPosition(pass.x, pass.y);
     WritingFields = false;
+}
+
+bool ShownColour(Colour& colour) {
+    colour = SavedColour;
+    return SavedColourShown;
 }
 
 bool ApplyingPass() {

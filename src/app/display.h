@@ -14,6 +14,10 @@ void ApplyPass();
 // Whether the UI thread is writing the readout into the fields right now.
 bool ApplyingPass();
 
+// The colour the colour fields show (the last one read live, or the frozen
+// one); false before any has been shown.
+bool ShownColour(Colour& colour);
+
 // Shows and freezes a picked pixel at (x, y): its texts in the colour fields,
 // the point in x and y, the caption "Start". Passes from then on measure the
 // distance from it.

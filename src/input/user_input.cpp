@@ -2,6 +2,7 @@
 
 #include "app/display.h"
 #include "app/shared.h"
+#include "input/copy_colour.h"
 #include "input/nudge.h"
 #include "loupe/loupe.h"
 #include "platform/dpi_awareness.h"
@@ -149,6 +150,9 @@ LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, L
             PickPending();
             return 0;
         }
+        if (OnCopyTimer(button, wParam)) {
+            return 0;
+        }
         break;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE && held) {
@@ -157,6 +161,10 @@ LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, L
         }
         if (wParam == VK_ESCAPE && LoupeShownForNudge()) {
             HideLoupe();
+            return 0;
+        }
+        if (wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
+            CopyShownColour(button);
             return 0;
         }
         if (NudgeForKey(wParam)) {

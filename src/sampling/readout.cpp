@@ -27,6 +27,20 @@ FieldText HexText(std::uint32_t value) {
     return text;
 }
 
+FieldText ColourCode(const Colour& colour) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    FieldText text;
+    text.chars_[0] = '#';
+    std::size_t at = 1;
+    for (const std::uint8_t v : {colour.red, colour.green, colour.blue}) {
+        text.chars_[at++] = Digits[v >> 4];
+        text.chars_[at++] = Digits[v & 0xf];
+    }
+    text.chars_[at] = '\0';
+    text.length_ = at;
+    return text;
+}
+
 Readout LiveReadout(const PixelBytes& pixel) {
     Readout readout;
     readout.colour = {pixel[2], pixel[1], pixel[0]};

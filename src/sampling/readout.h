@@ -33,12 +33,17 @@ class FieldText {
   private:
     friend FieldText DecimalText(std::int64_t value);
     friend FieldText HexText(std::uint32_t value);
+    friend FieldText ColourCode(const Colour& colour);
     std::array<char, Capacity + 1> chars_{};
     std::size_t length_ = 0;
 };
 
 FieldText DecimalText(std::int64_t value);
 FieldText HexText(std::uint32_t value);
+
+// The colour as the text a style sheet or a drawing program takes: "#RRGGBB",
+// two upper-case hex digits each, as the hex fields write them.
+FieldText ColourCode(const Colour& colour);
 
 // The texts for the red, green, blue and combined fields, in the order the
 // sampler writes them: red dec, red hex, green dec, green hex, blue dec,

@@ -90,6 +90,18 @@ inline void PressKey(WORD key, bool shift = false, int downs = 1) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Presses a key with a modifier held (Ctrl+C: VK_CONTROL, 'C').
+inline void PressWith(WORD modifier, WORD key) {
+    INPUT inputs[4] = {};
+    const WORD keys[4] = {modifier, key, key, modifier};
+    for (int i = 0; i < 4; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = keys[i];
+        inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
 // One arrow key press and where it takes the pointer.
 struct NudgeCase {
     const char* name;

@@ -1,0 +1,15 @@
+// Ctrl+C on Start/Stop: the colour the fields show goes to the clipboard as
+// "#RRGGBB", and a small sign under the window says so for about a second.
+#pragma once
+
+#include <windows.h>
+
+// Copies the colour shown, if any. Another program may hold the clipboard
+// open: then it tries again for a short while, from timer messages to
+// `window`, never blocking; if it still cannot have it, nothing is copied
+// and no sign shows.
+void CopyShownColour(HWND window);
+
+// The handler of the timers that CopyShownColour sets on `window`; false if
+// the timer is not one of them.
+bool OnCopyTimer(HWND window, UINT_PTR timer);

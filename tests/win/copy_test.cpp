@@ -1,0 +1,206 @@
+// Ctrl+C copies the colour shown as "#RRGGBB", checked from another process
+// (this one, and a native X program through Wine's clipboard): live, frozen,
+// a field's own copy, a clipboard another program holds, and that nothing
+// else writes the clipboard. Keys go through SendInput, the pointer and
+// clicks through the X server.
+//
+// Environment: HUEPEEK_EXE, the program to test (the win64 build, or the
+// shipped 32-bit exe).
+#include "colour_target.h"
+#include "program_under_test.h"
+#include "user_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The clipboard's text (CF_TEXT), or "" if it has none or cannot be opened.
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) {
+        return text;
+    }
+    if (HANDLE data = GetClipboardData(CF_TEXT); data != nullptr) {
+        if (const auto* chars = static_cast<const char*>(GlobalLock(data)); chars != nullptr) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// The same through a native X program (xclip), which Wine's desktop serves.
+std::string XClipboardText() {
+    const std::string file = "/tmp/huepeek-xclip-" + std::to_string(GetCurrentProcessId());
+    if (RunLinuxCommand("/usr/bin/xclip -o -selection clipboard > " + file) != 0) {
+        return "(xclip failed)";
+    }
+    return ReadLinuxFile(file);
+}
+
+// The "Copied" sign's text while it shows, else "".
+std::string SignText() {
+    HWND sign = FindWindowA("HuepeekCopied", nullptr);
+    return sign != nullptr && IsWindowVisible(sign) ? ForeignText(sign) : "";
+}
+
+class CopyTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // The window comes up at the centre of the work area: the pointer
+        // waits there, over it, so that the program has read nothing yet.
+        RECT work{};
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        MoveMouse({(work.left + work.right) / 2, (work.top + work.bottom) / 2});
+        owner_ = CreateWindowExA(0, "STATIC", "clipboard owner", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                 nullptr, nullptr, nullptr);
+        program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
+    }
+    static void TearDownTestSuite() {
+        program_.reset();
+        DestroyWindow(owner_);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(program_->Running()) << "the program is not running";
+        // A sign from a copy before has had its second.
+        ASSERT_TRUE(program_->WaitFor([] { return SignText().empty(); }, 3000));
+    }
+
+    // Some other text on the clipboard, put there by this process.
+    static bool PutOnClipboard(const char* text) {
+        if (!OpenClipboard(owner_)) {
+            return false;
+        }
+        bool put = false;
+        if (EmptyClipboard()) {
+            const std::size_t size = std::strlen(text) + 1;
+            if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size); memory != nullptr) {
+                std::memcpy(GlobalLock(memory), text, size);
+                GlobalUnlock(memory);
+                put = SetClipboardData(CF_TEXT, memory) != nullptr;
+            }
+        }
+        CloseClipboard();
+        return put;
+    }
+    // Huepeek active, with Start/Stop holding the focus: a click on its DEC label.
+    static bool Activate() {
+        const POINT label = Centre(program_->Child(10));
+        return ClickAt(label) &&
+               program_->WaitFor([] { return GetForegroundWindow() == program_->Window(); });
+    }
+    static bool CopiedSignShows(const std::string& code) {
+        return program_->WaitFor([&] { return SignText() == "Copied " + code; });
+    }
+    static bool NoSignFor(DWORD ms) {
+        return !program_->WaitFor([] { return !SignText().empty(); }, ms);
+    }
+
+    static inline HWND owner_ = nullptr;
+    static inline std::unique_ptr<ProgramUnderTest> program_;
+    ColourTarget a_{{100, 100, 200, 200}, Colour123456};
+    ColourTarget b_{{200, 100, 300, 200}, Colour5A0AC8};
+};
+
+TEST_F(CopyTest, BeforeAnyReadingNothingIsCopied) {
+    ASSERT_EQ(program_->XText(), "") << "a reading was shown";
+    ASSERT_TRUE(PutOnClipboard("before"));
+    ASSERT_TRUE(Activate());
+    PressWith(VK_CONTROL, 'C');
+    EXPECT_TRUE(NoSignFor(500));
+    EXPECT_EQ(ClipboardText(), "before");
+}
+
+TEST_F(CopyTest, WhileLiveTheColourReadIsCopiedAndOtherProgramsPasteIt) {
+    ASSERT_TRUE(MoveMouse({150, 150}));
+    ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    ASSERT_TRUE(Activate()); // the pointer goes over Huepeek: the colour stays
+    PressWith(VK_CONTROL, 'C');
+    EXPECT_TRUE(CopiedSignShows("#563412")) << SignText();
+    EXPECT_EQ(ClipboardText(), "#563412");
+    EXPECT_EQ(XClipboardText(), "#563412");
+    EXPECT_EQ(program_->Caption(), "Stop") << "the caption carries the mode";
+    EXPECT_EQ(program_->Title(), " Huepeek");
+    EXPECT_TRUE(program_->WaitFor([] { return SignText().empty(); }, 3000)) << "the sign stayed";
+}
+
+TEST_F(CopyTest, WhileFrozenTheFrozenColourIsCopiedWhateverIsUnderThePointer) {
+    ASSERT_TRUE(MoveMouse({150, 150}));
+    ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    ASSERT_TRUE(Activate());
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    ASSERT_TRUE(MoveMouse({250, 150}));
+    ASSERT_TRUE(program_->TitleIs("141")); // over 0x5A0AC8 now
+    PressWith(VK_CONTROL, 'C');
+    EXPECT_TRUE(CopiedSignShows("#563412")) << SignText();
+    EXPECT_EQ(ClipboardText(), "#563412");
+    EXPECT_EQ(program_->Title(), "141") << "the distance stays in the title";
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(program_->CaptionIs("Stop"));
+}
+
+TEST_F(CopyTest, PassesPicksStartAndStopNeverWriteTheClipboard) {
+    ASSERT_TRUE(PutOnClipboard("mine"));
+    const DWORD sequence = GetClipboardSequenceNumber();
+    for (const POINT p : {POINT{150, 150}, POINT{250, 150}, POINT{120, 180}}) {
+        ASSERT_TRUE(MoveMouse(p));
+        ASSERT_TRUE(program_->PositionIs(p.x, p.y));
+    }
+    ASSERT_TRUE(Activate());
+    PressKey(VK_SPACE); // freeze
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    ASSERT_TRUE(PressAndDragTo(program_->Button(), {250, 150}, 40)); // and pick
+    ASSERT_TRUE(Xdotool("mouseup 1"));
+    ASSERT_TRUE(program_->ColourTextsAre(Texts5A0AC8));
+    PressKey(VK_SPACE); // resume
+    ASSERT_TRUE(program_->CaptionIs("Stop"));
+    EXPECT_EQ(ClipboardText(), "mine");
+    EXPECT_EQ(GetClipboardSequenceNumber(), sequence);
+}
+
+TEST_F(CopyTest, InADisplayFieldCtrlCCopiesTheFieldsSelection) {
+    ASSERT_TRUE(MoveMouse({150, 150}));
+    ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    const HWND redDec = program_->Child(FirstColourIndex);
+    ASSERT_TRUE(ClickAt(Centre(redDec))); // the caret goes into the field
+    ASSERT_TRUE(program_->WaitFor([] { return GetForegroundWindow() == program_->Window(); }));
+    SendMessageA(redDec, EM_SETSEL, 0, -1);
+    PressWith(VK_CONTROL, 'C');
+    EXPECT_TRUE(program_->WaitFor([] { return ClipboardText() == "86"; })) << ClipboardText();
+    EXPECT_TRUE(NoSignFor(300));
+    ASSERT_TRUE(Activate()); // Start/Stop has the focus again
+}
+
+TEST_F(CopyTest, AClipboardHeldByAnotherProgramIsWaitedForAShortWhile) {
+    ASSERT_TRUE(MoveMouse({150, 150}));
+    ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    ASSERT_TRUE(PutOnClipboard("held"));
+    ASSERT_TRUE(Activate());
+
+    // Held briefly: the copy lands once it is let go.
+    ASSERT_TRUE(OpenClipboard(owner_));
+    PressWith(VK_CONTROL, 'C');
+    EXPECT_TRUE(NoSignFor(100)) << "a sign while the copy could not be made";
+    CloseClipboard();
+    EXPECT_TRUE(CopiedSignShows("#563412")) << SignText();
+    EXPECT_EQ(ClipboardText(), "#563412");
+    ASSERT_TRUE(program_->WaitFor([] { return SignText().empty(); }, 3000));
+
+    // Held throughout: nothing is copied and no sign shows; the window answers.
+    ASSERT_TRUE(PutOnClipboard("held"));
+    ASSERT_TRUE(OpenClipboard(owner_));
+    PressWith(VK_CONTROL, 'C');
+    EXPECT_TRUE(NoSignFor(1500));
+    EXPECT_EQ(program_->Caption(), "Stop") << "the window did not answer";
+    CloseClipboard();
+    EXPECT_TRUE(NoSignFor(500)) << "copied after it had given up";
+    EXPECT_EQ(ClipboardText(), "held");
+}
+
+} // namespace
