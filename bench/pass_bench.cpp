@@ -275,13 +275,23 @@ void MeasureLatency(Figures& f) {
     }
 }
 
+// Says on stderr which window is being measured, so that a long run shows its progress.
+void Progress(const char* what, const char* window, double seconds) {
+    std::fprintf(stderr, "    measuring %s: %s (%.0f s)\n", what, window, seconds);
+    std::fflush(stderr);
+}
+
 template <class Start, class Finish>
-Figures Measure(double seconds, Start start, Finish finish, bool latency = true) {
+Figures Measure(const char* what, double seconds, Start start, Finish finish,
+                bool latency = true) {
     Figures f;
     HANDLE sampler = start();
+    Progress(what, "pointer at rest", seconds);
     f.rest = MeasureRest(sampler, seconds, f);
+    Progress(what, "pointer moving", seconds);
     f.moving = MeasureMoving(sampler, seconds, f);
     if (latency) {
+        Progress(what, "latency, 200 trials", 1);
         MeasureLatency(f);
     }
     finish(sampler);
@@ -458,12 +468,12 @@ int main(int argc, char** argv) {
 
     // What the pointer mover and this thread cost with no sampler at all.
     const Figures alone = Measure(
-        seconds, [] { return GetCurrentThread(); }, [](HANDLE) {}, false);
+        "no sampler", seconds, [] { return GetCurrentThread(); }, [](HANDLE) {}, false);
     const Figures literal = Measure(
-        seconds, [] { return StartLiteralSampler(); },
+        "first design", seconds, [] { return StartLiteralSampler(); },
         [](HANDLE thread) { FinishLiteralSampler(thread); });
     const Figures ours = Measure(
-        seconds,
+        "Huepeek", seconds,
         [] {
             StartSampler();
             return OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, WorkerThreadId);
@@ -474,7 +484,7 @@ int main(int argc, char** argv) {
         });
 
     const Figures loupe = Measure(
-        seconds,
+        "Huepeek with the loupe", seconds,
         [] {
             StartSampler();
             ShowLoupeForDrag(); // as during a drag: it follows whatever moves the pointer

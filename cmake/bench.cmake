@@ -32,5 +32,6 @@ add_test(NAME soak_one_minute
          COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/soak run $<TARGET_FILE:Huepeek> 1
                  ${CMAKE_BINARY_DIR}/soak-one-minute.csv --check
                  --beside ${CMAKE_SOURCE_DIR}/build/wineprefix-dpi)
-set_tests_properties(soak_one_minute PROPERTIES TIMEOUT 300
+set_tests_properties(soak_one_minute PROPERTIES TIMEOUT 300 LABELS soak
+    FIXTURES_REQUIRED windows_environment
     ENVIRONMENT "WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix;WINEDEBUG=-all")

@@ -5,6 +5,25 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 enable_testing()
 
+# Each Windows test program writes its GoogleTest cases here (GTEST_OUTPUT),
+# so that scripts/summarise counts and names every case, not just the program.
+set(HUEPEEK_CASE_RESULTS ${CMAKE_BINARY_DIR}/case-results)
+
+# What every Windows test needs before it can run: an X display and the Wine
+# prefix. Without them this one check fails at once, saying what to run, and
+# the tests that need it are not run.
+add_test(NAME windows_test_environment
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/win/check_environment.sh
+                 ${CMAKE_SOURCE_DIR}/build/wineprefix)
+set_tests_properties(windows_test_environment PROPERTIES FIXTURES_SETUP windows_environment)
+
+# Marks a test as a Windows one: it needs the environment, and writes its cases.
+function(huepeek_windows_case_results name)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        "GTEST_OUTPUT=xml:Z:${HUEPEEK_CASE_RESULTS}/${name}.xml")
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED windows_environment)
+endfunction()
+
 # A Windows-side test program, built with the program's own code and GoogleTest.
 function(huepeek_test_program name)
     add_executable(${name} ${ARGN})
@@ -19,6 +38,7 @@ function(huepeek_windows_test name)
     huepeek_test_program(${name} ${ARGN})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    huepeek_windows_case_results(${name})
 endfunction()
 
 # A test that runs a test program in a Wine prefix of its own, with the
@@ -28,6 +48,7 @@ function(huepeek_wine_test name program prefix label)
     add_test(NAME ${name} COMMAND /usr/bin/env WINEPREFIX=${prefix} WINEDEBUG=-all ${ARGN}
                                   /usr/lib/wine/wine64 $<TARGET_FILE:${program}>)
     set_tests_properties(${name} PROPERTIES TIMEOUT 1800)
+    huepeek_windows_case_results(${name})
     if(label)
         set_tests_properties(${name} PROPERTIES LABELS ${label})
     endif()
@@ -53,7 +74,7 @@ target_link_options(plain_winmm_import PRIVATE -static)
 
 huepeek_windows_test(win_program_tests tests/win/program_test.cpp)
 add_dependencies(win_program_tests Huepeek planted_winmm plain_winmm_import)
-set_tests_properties(win_program_tests PROPERTIES ENVIRONMENT WINEDLLOVERRIDES=winmm=n,b)
+set_property(TEST win_program_tests APPEND PROPERTY ENVIRONMENT WINEDLLOVERRIDES=winmm=n,b)
 
 # The DLL sweep: a marker DLL planted under the name of every DLL the program loads.
 add_library(marker_dll SHARED tests/win/marker_dll.cpp)
@@ -62,8 +83,8 @@ set_target_properties(marker_dll PROPERTIES OUTPUT_NAME marker PREFIX ""
 target_link_options(marker_dll PRIVATE -static)
 huepeek_windows_test(win_dll_sweep_tests tests/win/dll_sweep_test.cpp)
 add_dependencies(win_dll_sweep_tests Huepeek marker_dll)
-set_tests_properties(win_dll_sweep_tests PROPERTIES ENVIRONMENT
-    "HUEPEEK_SWEEP_EXE=Z:$<TARGET_FILE:Huepeek>;HUEPEEK_MARKER_DLL=Z:$<TARGET_FILE:marker_dll>")
+set_property(TEST win_dll_sweep_tests APPEND PROPERTY ENVIRONMENT
+    "HUEPEEK_SWEEP_EXE=Z:$<TARGET_FILE:Huepeek>" "HUEPEEK_MARKER_DLL=Z:$<TARGET_FILE:marker_dll>")
 
 # The shipped program as a process, checked from outside: the driver is this
 # build's, the exe and the planted winmm.dll are the win32 build's. It needs a
@@ -108,7 +129,8 @@ huepeek_windows_test(win_loupe_tests tests/win/loupe_test.cpp)
 huepeek_test_program(win_copy_tests tests/win/copy_test.cpp)
 add_dependencies(win_copy_tests Huepeek)
 add_test(NAME win_copy_tests COMMAND win_copy_tests)
-set_tests_properties(win_copy_tests PROPERTIES TIMEOUT 600
-    ENVIRONMENT "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
+set_tests_properties(win_copy_tests PROPERTIES TIMEOUT 600)
+set_property(TEST win_copy_tests APPEND PROPERTY ENVIRONMENT "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
+huepeek_windows_case_results(win_copy_tests)
 huepeek_wine_test(win_copy32_tests win_copy_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
     HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)

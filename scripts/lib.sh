@@ -27,10 +27,12 @@ as_root() {
 apt_progress() {
     awk -v tty="$([ -t 1 ] && echo 1)" '
         function show(what, n) {
+            if (n > total) total = n
             if (tty) { printf "\r    %s %d/%d ", what, n, total; fflush() }
             else if (n == total || n % 25 == 0) { printf "    %s %d/%d\n", what, n, total; fflush() }
         }
-        / newly installed/ { total = $3 }
+        # Upgraded packages are downloaded and set up too.
+        / upgraded, .* newly installed/ { total = $1 + $3 }
         /^Get:/ { show("downloaded", ++got) }
         /^Setting up / { show("set up", ++set) }
         END { if (tty && total) print "" }'
@@ -70,7 +72,8 @@ install_32bit_packages() {
 
 # matplotlib, for the scripts that draw the figures of docs/.
 install_plotting() {
-    install_missing "matplotlib, for the figures" python3-matplotlib
+    install_missing "matplotlib and what it needs, for the figures (about 70 packages, 30 s)" \
+        python3-matplotlib
 }
 
 BINFMT=/proc/sys/fs/binfmt_misc
