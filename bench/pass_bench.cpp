@@ -282,8 +282,7 @@ void Progress(const char* what, const char* window, double seconds) {
 }
 
 template <class Start, class Finish>
-Figures Measure(const char* what, double seconds, Start start, Finish finish,
-                bool latency = true) {
+Figures Measure(const char* what, double seconds, Start start, Finish finish, bool latency = true) {
     Figures f;
     HANDLE sampler = start();
     Progress(what, "pointer at rest", seconds);

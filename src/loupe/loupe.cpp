@@ -7,6 +7,7 @@
 #include "platform/pixel_buffer.h"
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -38,11 +39,16 @@ std::unique_ptr<PixelBuffer> Picture; // what the window shows
 
 // What the loupe keeps from its first showing until the program ends, on the
 // process heap rather than in the program's file.
+constexpr std::size_t BlockBytes = LoupeCells * ((3 * LoupeCells + 3) / 4 * 4);
 struct LoupeState {
     MonitorList monitors; // read when the loupe is shown
     ScreenRect bounds;    // the smallest rectangle around them
     LoupeTrail trail;     // the UI thread's
     LoupeTrail shared;    // the copy that other threads read, under SharedTrailLock
+    // What the picture shows now: unchanged, it is not drawn again.
+    std::array<std::uint8_t, BlockBytes> drawnBlock;
+    ScreenPoint drawnPointer;
+    bool drawn = false;
 };
 LoupeState* State = nullptr;
 std::atomic<LoupeState*> SharedState{nullptr}; // set once State is ready
@@ -117,9 +123,10 @@ void PlaceLoupe(const ScreenRect& place) {
     PublishTrail();
 }
 
-// Reads the pixels around the pointer and draws them; false if they could
-// not be read. Only the part on the screens is read (a read reaching past
-// them can fail whole); the rest shows as "no screen".
+// Reads the pixels around the pointer and draws them, unless the picture
+// shows them already; false if nothing new was drawn. Only the part on the
+// screens is read (a read reaching past them can fail whole); the rest shows
+// as "no screen".
 bool DrawAround(ScreenPoint pointer) {
     const ScreenRect block = LoupeBlock(pointer);
     const ScreenRect part = Intersection(block, State->bounds);
@@ -128,8 +135,16 @@ bool DrawAround(ScreenPoint pointer) {
                                part.right - part.left, part.bottom - part.top)) {
         return false;
     }
-    DrawLoupe(Block->ScanLine0(), Block->Stride(), pointer, State->monitors.View(),
-              Picture->ScanLine0(), Picture->Stride());
+    const std::uint8_t* pixels = Block->ScanLine0();
+    if (State->drawn && pointer == State->drawnPointer &&
+        std::memcmp(pixels, State->drawnBlock.data(), BlockBytes) == 0) {
+        return false; // the same picture
+    }
+    std::memcpy(State->drawnBlock.data(), pixels, BlockBytes);
+    State->drawnPointer = pointer;
+    State->drawn = true;
+    DrawLoupe(pixels, Block->Stride(), pointer, State->monitors.View(), Picture->ScanLine0(),
+              Picture->Stride());
     return true;
 }
 
@@ -252,6 +267,7 @@ void Show(Purpose purpose) {
         const PhysicalPixelsScope physical;
         State->monitors = ReadMonitors();
         State->bounds = Bounds(State->monitors.View());
+        State->drawn = false;
     }
     ShownFor = purpose;
     StartTicks();
