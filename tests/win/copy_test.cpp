@@ -43,6 +43,15 @@ std::string XClipboardText() {
     return ReadLinuxFile(file);
 }
 
+// The window that has the keyboard focus in the thread of the given window,
+// which may belong to another process.
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
+                                                                              : nullptr;
+}
+
 // The "Copied" sign's text while it shows, else "".
 std::string SignText() {
     HWND sign = FindWindowA("HuepeekCopied", nullptr);
@@ -91,8 +100,10 @@ class CopyTest : public ::testing::Test {
     // Huepeek active, with Start/Stop holding the focus: a click on its DEC label.
     static bool Activate() {
         const POINT label = Centre(program_->Child(10));
-        return ClickAt(label) &&
-               program_->WaitFor([] { return GetForegroundWindow() == program_->Window(); });
+        return ClickAt(label) && program_->WaitFor([] {
+            return GetForegroundWindow() == program_->Window() &&
+                   FocusOf(program_->Window()) == program_->Button();
+        });
     }
     static bool CopiedSignShows(const std::string& code) {
         return program_->WaitFor([&] { return SignText() == "Copied " + code; });
@@ -169,8 +180,8 @@ TEST_F(CopyTest, InADisplayFieldCtrlCCopiesTheFieldsSelection) {
     ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
     const HWND redDec = program_->Child(FirstColourIndex);
     ASSERT_TRUE(ClickAt(Centre(redDec))); // the caret goes into the field
-    ASSERT_TRUE(program_->WaitFor([] { return GetForegroundWindow() == program_->Window(); }));
-    SendMessageA(redDec, EM_SETSEL, 0, -1);
+    ASSERT_TRUE(program_->WaitFor([&] { return FocusOf(program_->Window()) == redDec; }));
+    SendMessageA(redDec, EM_SETSEL, 0, -1); // after the click, which would undo it
     PressWith(VK_CONTROL, 'C');
     EXPECT_TRUE(program_->WaitFor([] { return ClipboardText() == "86"; })) << ClipboardText();
     EXPECT_TRUE(NoSignFor(300));

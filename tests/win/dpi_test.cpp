@@ -91,9 +91,7 @@ class UnawareWindowTest : public ScaledDisplayTest {
 };
 
 TEST_F(UnawareWindowTest, AnArrowKeyMovesThePointerByOnePhysicalPixel) {
-    SetForegroundWindow(MainWindow);
-    SetFocus(StartStopButton);
-    ASSERT_TRUE(PumpUntil([] { return GetFocus() == StartStopButton; }));
+    ASSERT_TRUE(FocusOnStartStop());
     ASSERT_TRUE(MoveMouse({1050, 750}));
     ASSERT_TRUE(PumpUntil([] { return TextOf(XField) == "1050" && TextOf(YField) == "750"; }));
     ASSERT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(MainWindow)),
@@ -112,9 +110,7 @@ TEST_F(UnawareWindowTest, AnArrowKeyMovesThePointerByOnePhysicalPixel) {
 // Shown by a nudge, as the window procedure (unaware) handles it.
 TEST_F(UnawareWindowTest, TheLoupeShowsOneCellForEachPhysicalPixel) {
     PatternTarget pattern({950, 650, 1150, 850});
-    SetForegroundWindow(MainWindow);
-    SetFocus(StartStopButton);
-    ASSERT_TRUE(PumpUntil([] { return GetFocus() == StartStopButton; }));
+    ASSERT_TRUE(FocusOnStartStop());
     ASSERT_TRUE(MoveMouse({1050, 750}));
     ASSERT_TRUE(PumpUntil([] { return TextOf(XField) == "1050" && TextOf(YField) == "750"; }));
     PressKey(VK_RIGHT);

@@ -30,9 +30,7 @@ class LoupeTest : public SamplerTest {
   protected:
     void SetUp() override {
         SamplerTest::SetUp();
-        SetForegroundWindow(MainWindow);
-        SetFocus(StartStopButton);
-        PumpUntil([] { return GetFocus() == StartStopButton; });
+        FocusOnStartStop();
     }
     void TearDown() override {
         Xdotool("mouseup 1");

@@ -14,9 +14,7 @@ class PickTest : public SamplerTest {
   protected:
     void SetUp() override {
         SamplerTest::SetUp();
-        SetForegroundWindow(MainWindow);
-        SetFocus(StartStopButton);
-        PumpUntil([] { return GetFocus() == StartStopButton; });
+        FocusOnStartStop();
     }
 
     // Presses the button on Start/Stop and drags the pointer to p.

@@ -17,6 +17,13 @@ class SamplerTest : public MainWindowTest {
         MainWindowTest::TearDown();
     }
 
+    // The main window in front, with Start/Stop holding the keyboard focus.
+    static bool FocusOnStartStop() {
+        SetForegroundWindow(MainWindow);
+        SetFocus(StartStopButton);
+        return PumpUntil([] { return GetFocus() == StartStopButton; });
+    }
+
     static void Click() {
         SendMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
                      reinterpret_cast<LPARAM>(StartStopButton));
