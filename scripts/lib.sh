@@ -54,7 +54,7 @@ install_missing() {
 }
 
 install_packages() {
-    install_missing "the compilers, Wine and Xvfb (about 2 minutes on a first run)" "${PACKAGES[@]}"
+    install_missing "the compilers, Wine and Xvfb (about 270 packages, 30 s on a first run)" "${PACKAGES[@]}"
 }
 
 # Wine's 32-bit half, to run the shipped 32-bit program, and unless the mode is
@@ -62,7 +62,7 @@ install_packages() {
 install_32bit_packages() {
     dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
     if [ "$1" = native ]; then
-        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 1 minute)" \
+        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 100 packages, 15 s)" \
             wine32:i386
     else
         install_missing "Wine's 32-bit half and the qemu-i386 emulator (about 1 minute)" \
@@ -151,7 +151,13 @@ configure_and_build() {
         if [ -f "build/$preset/build.ninja" ]; then
             stage "building $preset"
         else
-            stage "configuring and building $preset (about a minute the first time)"
+            local first
+            case $preset in
+            native) first="about 10 s" ;;
+            win32) first="about 35 s" ;;
+            *) first="about 45 s" ;;
+            esac
+            stage "configuring and building $preset ($first the first time)"
         fi
         if ! { cmake --preset "$preset" && cmake --build --preset "$preset"; } </dev/null 2>&1 |
             tee "$log" | build_progress; then
