@@ -11,11 +11,11 @@
 #include <memory>
 #include <new>
 
-HWND LoupeWindow = nullptr;
-
 namespace {
 
 HWND LoupeOwner = nullptr;
+// The loupe's window; nullptr before it is made or if it could not be.
+HWND LoupeWindow = nullptr;
 
 constexpr char LoupeClass[] = "HuepeekLoupe";
 // Posted by the loupe's timer: time to follow the pointer.

@@ -6,12 +6,9 @@
 
 #include <windows.h>
 
-// The loupe's window, hidden until needed, owned by the main window and gone
-// with it; nullptr before it is made or if it could not be.
-extern HWND LoupeWindow;
-
-// Makes the loupe's window for the main window being created. Run on the UI
-// thread, which owns it.
+// Prepares the loupe for the main window being created. Its window, owned by
+// the main window and gone with it, is made on the UI thread when the loupe
+// is first shown.
 void CreateLoupe(HWND owner);
 
 // Shows the loupe for a drag: it follows the pointer until HideLoupe.
