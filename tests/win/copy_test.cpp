@@ -43,13 +43,17 @@ std::string XClipboardText() {
     return ReadLinuxFile(file);
 }
 
-// The window that has the keyboard focus in the thread of the given window,
-// which may belong to another process.
-HWND FocusOf(HWND window) {
+// What the thread of the given window (which may belong to another process)
+// is doing with its input: which window has the focus, which the mouse capture.
+GUITHREADINFO InputOf(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
-                                                                              : nullptr;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info;
+}
+
+HWND FocusOf(HWND window) {
+    return InputOf(window).hwndFocus;
 }
 
 // The "Copied" sign's text while it shows, else "".
@@ -180,8 +184,13 @@ TEST_F(CopyTest, InADisplayFieldCtrlCCopiesTheFieldsSelection) {
     ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
     const HWND redDec = program_->Child(FirstColourIndex);
     ASSERT_TRUE(ClickAt(Centre(redDec))); // the caret goes into the field
-    ASSERT_TRUE(program_->WaitFor([&] { return FocusOf(program_->Window()) == redDec; }));
-    SendMessageA(redDec, EM_SETSEL, 0, -1); // after the click, which would undo it
+    // The click handled to its end: a field follows a held button with its
+    // selection, which would undo the one set here.
+    ASSERT_TRUE(program_->WaitFor([&] {
+        const GUITHREADINFO input = InputOf(program_->Window());
+        return input.hwndFocus == redDec && input.hwndCapture == nullptr;
+    }));
+    SendMessageA(redDec, EM_SETSEL, 0, -1);
     PressWith(VK_CONTROL, 'C');
     EXPECT_TRUE(program_->WaitFor([] { return ClipboardText() == "86"; })) << ClipboardText();
     EXPECT_TRUE(NoSignFor(300));
