@@ -165,14 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoupeTrail, APlaceLeftLingersForAMomentThenIsFree) {
     LoupeTrail trail;
     EXPECT_FALSE(trail.Covers({50, 50}, 0));
+    EXPECT_EQ(trail.CoversUntil(), 0);
     trail.MovedTo({0, 0, 100, 100}, 1000);
     EXPECT_TRUE(trail.Covers({50, 50}, 1000));
+    EXPECT_EQ(trail.CoversUntil(), INT64_MAX);
     EXPECT_FALSE(trail.Covers({150, 50}, 1000));
     trail.MovedTo({200, 0, 300, 100}, 1010);
     EXPECT_TRUE(trail.Covers({50, 50}, 1010 + LoupeTrail::LingerMs - 1));
     EXPECT_FALSE(trail.Covers({50, 50}, 1010 + LoupeTrail::LingerMs));
     EXPECT_TRUE(trail.Touches({290, 90, 310, 110}, 5000)); // where it is now
     trail.Hidden(5000);
+    EXPECT_EQ(trail.CoversUntil(), 5000 + LoupeTrail::LingerMs);
     EXPECT_TRUE(trail.Covers({250, 50}, 5001));
     EXPECT_FALSE(trail.Covers({250, 50}, 5000 + LoupeTrail::LingerMs));
 }

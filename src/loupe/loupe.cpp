@@ -51,8 +51,10 @@ struct LoupeState {
     bool drawn = false;
 };
 LoupeState* State = nullptr;
-std::atomic<LoupeState*> SharedState{nullptr}; // set once State is ready
 SRWLOCK SharedTrailLock = SRWLOCK_INIT;
+// Until when the shared trail covers anything (LoupeTrail::CoversUntil): past
+// it, a pass asks no more of the loupe than this one load.
+std::atomic<std::int64_t> SharedCoversUntil{0};
 
 bool MakeState() {
     if (State == nullptr) {
@@ -61,7 +63,6 @@ bool MakeState() {
             return false;
         }
         State = new (memory) LoupeState();
-        SharedState.store(State);
     }
     return true;
 }
@@ -74,6 +75,7 @@ void PublishTrail() {
     AcquireSRWLockExclusive(&SharedTrailLock);
     State->shared = State->trail;
     ReleaseSRWLockExclusive(&SharedTrailLock);
+    SharedCoversUntil.store(State->trail.CoversUntil());
 }
 
 void CALLBACK LoupeTimerCallback(UINT, UINT, DWORD_PTR window, DWORD_PTR, DWORD_PTR) {
@@ -263,7 +265,8 @@ void Show(Purpose purpose) {
     if (!MakeLoupeWindow()) {
         return;
     }
-    if (ShownFor == Purpose::None) {
+    const bool shown = ShownFor != Purpose::None;
+    if (!shown) {
         const PhysicalPixelsScope physical;
         State->monitors = ReadMonitors();
         State->bounds = Bounds(State->monitors.View());
@@ -271,7 +274,11 @@ void Show(Purpose purpose) {
     }
     ShownFor = purpose;
     StartTicks();
-    Follow();
+    // At once when it appears, and after each key; a drag's moves are
+    // followed on the ticks.
+    if (!shown || purpose == Purpose::Nudge) {
+        Follow();
+    }
 }
 
 } // namespace
@@ -307,12 +314,12 @@ bool LoupeShownForNudge() {
 }
 
 bool LoupeLingersAt(POINT point) {
-    const LoupeState* state = SharedState.load();
-    if (state == nullptr) {
-        return false; // never shown
+    const std::int64_t until = SharedCoversUntil.load();
+    if (until == 0 || until <= NowMs()) {
+        return false; // hidden, and lingering nowhere any more
     }
     AcquireSRWLockShared(&SharedTrailLock);
-    const bool lingers = state->shared.Covers({point.x, point.y}, NowMs());
+    const bool lingers = State->shared.Covers({point.x, point.y}, NowMs());
     ReleaseSRWLockShared(&SharedTrailLock);
     return lingers;
 }

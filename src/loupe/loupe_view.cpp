@@ -129,6 +129,17 @@ void LoupeTrail::Hidden(std::int64_t nowMs) {
     Leave(nowMs);
 }
 
+std::int64_t LoupeTrail::CoversUntil() const {
+    if (shown_) {
+        return INT64_MAX;
+    }
+    std::int64_t until = 0;
+    for (const Left& l : left_) {
+        until = std::max(until, l.until);
+    }
+    return until;
+}
+
 bool LoupeTrail::Covers(ScreenPoint point, std::int64_t nowMs) const {
     return Touches({point.x, point.y, point.x + 1, point.y + 1}, nowMs);
 }

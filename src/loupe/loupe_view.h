@@ -72,6 +72,9 @@ class LoupeTrail {
     void Hidden(std::int64_t nowMs);
     // Where it is now, if shown.
     ScreenRect Current() const { return shown_ ? current_ : ScreenRect{}; }
+    // Until when it covers anything: INT64_MAX while shown, the end of the
+    // last lingering once hidden, 0 if it never showed.
+    std::int64_t CoversUntil() const;
     // Whether the point, or any of the rectangle, lies where the loupe is or lingers.
     bool Covers(ScreenPoint point, std::int64_t nowMs) const;
     bool Touches(ScreenRect rect, std::int64_t nowMs) const;
