@@ -1,6 +1,7 @@
 // The real program started as a process of its own, for black-box tests.
 #pragma once
 
+#include "user_input.h"
 #include "wait.h"
 
 #include <windows.h>
@@ -113,14 +114,20 @@ class ProgramProcess {
     bool Started() const { return process_.hProcess != nullptr; }
     bool HasEnded() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
 
-    // The process's main window once it is shown, or nullptr after the deadline.
+    // The process's main window once it is shown, by the X server too, so
+    // that input reaches it as a user's would; nullptr after the deadline.
     HWND WaitForWindow(DWORD timeoutMs = 20000) {
+        bool shown = false;
         PumpUntil(
             [&] {
                 window_ = FindProgramWindow(process_.dwProcessId);
-                return window_ != nullptr || HasEnded();
+                shown = window_ != nullptr && XShows(window_);
+                return shown || HasEnded();
             },
             timeoutMs);
+        if (!shown) {
+            window_ = nullptr;
+        }
         return window_;
     }
 

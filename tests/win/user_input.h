@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,14 +21,6 @@ inline std::string XRoot(POINT p) {
 
 inline bool Xdotool(const std::string& arguments) {
     return RunLinuxCommand("/usr/bin/xdotool " + arguments) == 0;
-}
-
-inline bool MoveMouse(POINT p) {
-    return Xdotool("mousemove " + XRoot(p));
-}
-
-inline bool ClickAt(POINT p) {
-    return Xdotool("mousemove " + XRoot(p) + " click 1");
 }
 
 // A Linux file's text (up to 4 KiB), or empty.
@@ -44,6 +37,48 @@ inline std::string ReadLinuxFile(const std::string& path) {
     CloseHandle(file);
     DeleteFileA(windowsPath.c_str());
     return std::string(text, read);
+}
+
+// Whether the X server shows the window where Windows has it. Wine marks a
+// window visible before its X window is mapped and placed, and a click sent
+// in between lands on the X root window and is lost. (Wine keeps the X
+// window's id in a property of the window.)
+inline bool XShows(HWND window) {
+    const auto id = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
+    RECT rect{};
+    if (id == 0 || !GetWindowRect(window, &rect)) {
+        return false;
+    }
+    const std::string file = "/tmp/huepeek-xwininfo-" + std::to_string(GetCurrentProcessId());
+    if (RunLinuxCommand("/usr/bin/xwininfo -id " + std::to_string(id) + " > " + file) != 0) {
+        return false;
+    }
+    const std::string text = ReadLinuxFile(file);
+    const auto value = [&](const char* name) {
+        const std::size_t at = text.find(name);
+        return at == std::string::npos
+                   ? -99999L
+                   : std::strtol(text.c_str() + at + std::strlen(name), nullptr, 10);
+    };
+    return text.find("Map State: IsViewable") != std::string::npos &&
+           value("Absolute upper-left X:") == rect.left - GetSystemMetrics(SM_XVIRTUALSCREEN) &&
+           value("Absolute upper-left Y:") == rect.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
+}
+
+inline bool MoveMouse(POINT p) {
+    return Xdotool("mousemove " + XRoot(p));
+}
+
+// Waits until the X server shows the top-level window that Windows has at p,
+// if any, so that a press there reaches it.
+inline bool WaitUntilXShowsWindowAt(POINT p) {
+    HWND window = GetAncestor(WindowFromPoint(p), GA_ROOT);
+    return window == nullptr || window == GetDesktopWindow() ||
+           PumpUntil([&] { return XShows(window); });
+}
+
+inline bool ClickAt(POINT p) {
+    return WaitUntilXShowsWindowAt(p) && Xdotool("mousemove " + XRoot(p) + " click 1");
 }
 
 // The pointer where the X server has it, in screen pixels.
@@ -125,7 +160,8 @@ inline POINT Centre(HWND window) {
 inline bool PressAndDragTo(HWND window, POINT p, LONG dx = 0) {
     POINT from = Centre(window);
     from.x += dx;
-    return Xdotool("mousemove " + XRoot(from) + " mousedown 1 mousemove " + XRoot(p));
+    return WaitUntilXShowsWindowAt(from) &&
+           Xdotool("mousemove " + XRoot(from) + " mousedown 1 mousemove " + XRoot(p));
 }
 
 // A point of a window's client area, in screen pixels.
