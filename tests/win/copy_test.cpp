@@ -191,7 +191,13 @@ TEST_F(CopyTest, InADisplayFieldCtrlCCopiesTheFieldsSelection) {
         return input.hwndFocus == redDec && input.hwndCapture == nullptr;
     }));
     SendMessageA(redDec, EM_SETSEL, 0, -1);
+    const DWORD sequence = GetClipboardSequenceNumber();
     PressWith(VK_CONTROL, 'C');
+    // An edit control tries the clipboard once, and copies nothing if another
+    // program has it open just then: this process opens it only once the
+    // copy has changed it.
+    ASSERT_TRUE(program_->WaitFor([&] { return GetClipboardSequenceNumber() != sequence; }))
+        << "nothing was copied; the focus was on " << FocusOf(program_->Window());
     EXPECT_TRUE(program_->WaitFor([] { return ClipboardText() == "86"; })) << ClipboardText();
     EXPECT_TRUE(NoSignFor(300));
     ASSERT_TRUE(Activate()); // Start/Stop has the focus again
