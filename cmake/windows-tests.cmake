@@ -126,11 +126,8 @@ huepeek_windows_test(win_loupe_tests tests/win/loupe_test.cpp)
 
 # Ctrl+C, checked from outside the program: the win64 build here, the shipped
 # 32-bit exe in the 32-bit tier.
-huepeek_test_program(win_copy_tests tests/win/copy_test.cpp)
+huepeek_windows_test(win_copy_tests tests/win/copy_test.cpp)
 add_dependencies(win_copy_tests Huepeek)
-add_test(NAME win_copy_tests COMMAND win_copy_tests)
-set_tests_properties(win_copy_tests PROPERTIES TIMEOUT 600)
 set_property(TEST win_copy_tests APPEND PROPERTY ENVIRONMENT "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
-huepeek_windows_case_results(win_copy_tests)
 huepeek_wine_test(win_copy32_tests win_copy_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
     HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)

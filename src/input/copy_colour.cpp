@@ -97,10 +97,7 @@ bool MakeSign() {
     signClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     signClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1));
     signClass.lpszClassName = SignClass;
-    WNDCLASSA registered{};
-    if (!GetClassInfoA(signClass.hInstance, SignClass, &registered)) {
-        RegisterClassA(&signClass);
-    }
+    RegisterClassA(&signClass); // refused, harmlessly, when it is already registered
     Sign = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, SignClass, "",
                            WS_POPUP | WS_BORDER, 0, 0, 0, 0, MainWindow, nullptr,
                            signClass.hInstance, nullptr);

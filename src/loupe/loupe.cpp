@@ -39,7 +39,7 @@ std::unique_ptr<PixelBuffer> Picture; // what the window shows
 
 // What the loupe keeps from its first showing until the program ends, on the
 // process heap rather than in the program's file.
-constexpr std::size_t BlockBytes = LoupeCells * ((3 * LoupeCells + 3) / 4 * 4);
+constexpr std::size_t BlockBytes = LoupeCells * DibStride(LoupeCells);
 struct LoupeState {
     MonitorList monitors; // read when the loupe is shown
     ScreenRect bounds;    // the smallest rectangle around them
@@ -90,10 +90,8 @@ void StartTicks() {
     if (TickTimer != 0 || FallbackTimer) {
         return;
     }
-    if (PaceTimer.setEvent == nullptr) {
-        PaceTimer = SystemPaceTimer();
-    }
     TickPosted.store(false);
+    // The multimedia timer as the sampler looked it up at start.
     if (PaceTimer.setEvent != nullptr) {
         TickTimer = PaceTimer.setEvent(LoupePeriodMs, LoupeResolutionMs, LoupeTimerCallback,
                                        reinterpret_cast<DWORD_PTR>(LoupeWindow),
@@ -240,10 +238,7 @@ bool MakeLoupeWindow() {
     loupeClass.hInstance = GetModuleHandleA(nullptr);
     loupeClass.hCursor = LoadCursorA(nullptr, IDC_CROSS);
     loupeClass.lpszClassName = LoupeClass;
-    WNDCLASSA registered{};
-    if (!GetClassInfoA(loupeClass.hInstance, LoupeClass, &registered)) {
-        RegisterClassA(&loupeClass);
-    }
+    RegisterClassA(&loupeClass); // refused, harmlessly, when it is already registered
     Block = PixelBuffer::Create(LoupeCells, LoupeCells);
     Picture = PixelBuffer::Create(LoupeSide, LoupeSide);
     // Per-monitor aware, so that it is placed and drawn in physical pixels on

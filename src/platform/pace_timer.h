@@ -1,6 +1,6 @@
-// The multimedia timer that paces the sampler, taken from the system's own
-// winmm.dll at start-up (the program imports no winmm, so no winmm.dll lying
-// beside it is ever loaded).
+// The multimedia timer that paces the sampler and the loupe, taken from the
+// system's own winmm.dll when the sampler starts (the program imports no
+// winmm, so no winmm.dll lying beside it is ever loaded).
 #pragma once
 
 #include <windows.h>

@@ -2,14 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
-std::size_t StrideOf(int width) {
-    return (3 * static_cast<std::size_t>(width) + 3) / 4 * 4;
-}
-
-} // namespace
-
 std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height) {
     if (width < 1 || height < 1) {
         return nullptr;
@@ -26,7 +18,7 @@ std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height) {
     if (!bitmap || bits == nullptr) {
         return nullptr;
     }
-    std::memset(bits, 0xff, StrideOf(width) * static_cast<std::size_t>(height));
+    std::memset(bits, 0xff, DibStride(width) * static_cast<std::size_t>(height));
     return std::unique_ptr<PixelBuffer>(
         new PixelBuffer(std::move(bitmap), static_cast<std::uint8_t*>(bits), width, height));
 }
@@ -42,8 +34,7 @@ void PixelBuffer::operator delete(void* buffer) noexcept {
 }
 
 PixelBuffer::PixelBuffer(BitmapHandle bitmap, std::uint8_t* bits, int width, int height)
-    : bitmap_(std::move(bitmap)), bits_(bits), width_(width), height_(height),
-      stride_(StrideOf(width)) {}
+    : bitmap_(std::move(bitmap)), bits_(bits), width_(width), height_(height) {}
 
 std::uint8_t* PixelBuffer::ScanLine0() const {
     GdiFlush();

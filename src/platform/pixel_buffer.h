@@ -10,6 +10,12 @@
 #include <cstdint>
 #include <memory>
 
+// Bytes from one row of a 24-bit DIB to the next: blue, green, red a pixel,
+// padded to 4 bytes.
+constexpr std::size_t DibStride(int width) {
+    return (3 * static_cast<std::size_t>(width) + 3) / 4 * 4;
+}
+
 class PixelBuffer {
   public:
     // A white buffer, or nullptr if the platform refuses the bitmap.
@@ -24,8 +30,7 @@ class PixelBuffer {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Bytes from one row to the next: blue, green, red a pixel, padded to 4 bytes.
-    std::size_t Stride() const { return stride_; }
+    std::size_t Stride() const { return DibStride(width_); }
     // The first row, once pending drawing has landed in the buffer's memory.
     std::uint8_t* ScanLine0() const;
     // The drawing surface, made at the first request; nullptr if it cannot be made.
@@ -45,6 +50,5 @@ class PixelBuffer {
     std::uint8_t* bits_;
     int width_;
     int height_;
-    std::size_t stride_;
     MemoryDc surface_; // destroyed first, so the bitmap is no longer selected
 };

@@ -36,11 +36,7 @@ std::string ClipboardText() {
 
 // The same through a native X program (xclip), which Wine's desktop serves.
 std::string XClipboardText() {
-    const std::string file = "/tmp/huepeek-xclip-" + std::to_string(GetCurrentProcessId());
-    if (RunLinuxCommand("/usr/bin/xclip -o -selection clipboard > " + file) != 0) {
-        return "(xclip failed)";
-    }
-    return ReadLinuxFile(file);
+    return LinuxOutput("/usr/bin/xclip -o -selection clipboard").value_or("(xclip failed)");
 }
 
 // What the thread of the given window (which may belong to another process)

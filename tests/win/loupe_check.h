@@ -6,6 +6,7 @@
 #include "loupe/loupe_view.h"
 #include "pattern_target.h"
 #include "platform/gdi.h"
+#include "platform/monitors.h"
 #include "platform/pixel_buffer.h"
 #include "wait.h"
 
@@ -19,18 +20,6 @@
 inline HWND ShownLoupe() {
     HWND loupe = FindWindowA("HuepeekLoupe", nullptr);
     return loupe != nullptr && IsWindowVisible(loupe) ? loupe : nullptr;
-}
-
-inline BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT r, LPARAM list) {
-    reinterpret_cast<std::vector<ScreenRect>*>(list)->push_back(
-        {r->left, r->top, r->right, r->bottom});
-    return TRUE;
-}
-
-inline std::vector<ScreenRect> MonitorRects() {
-    std::vector<ScreenRect> rects;
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitorRect, reinterpret_cast<LPARAM>(&rects));
-    return rects;
 }
 
 inline std::string Describe(Bgr c) {
@@ -48,7 +37,8 @@ inline std::string LoupeMismatch(POINT p) {
     if (loupe == nullptr) {
         return "no loupe shown";
     }
-    const std::vector<ScreenRect> monitors = MonitorRects();
+    const MonitorList list = ReadMonitors();
+    const std::span<const ScreenRect> monitors = list.View();
     const ScreenRect place = LoupePlace({p.x, p.y}, monitors);
     RECT rect{};
     GetWindowRect(loupe, &rect);

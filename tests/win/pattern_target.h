@@ -4,6 +4,7 @@
 #pragma once
 
 #include "loupe/loupe_view.h"
+#include "platform/pixel_buffer.h"
 
 #include <windows.h>
 
@@ -17,7 +18,7 @@ inline Bgr PatternAt(LONG x, LONG y) {
 
 class PatternTarget {
   public:
-    explicit PatternTarget(RECT rect) : rect_(rect) {
+    explicit PatternTarget(RECT rect) {
         WNDCLASSA record{};
         record.lpfnWndProc = Proc;
         record.hInstance = GetModuleHandleA(nullptr);
@@ -49,7 +50,7 @@ class PatternTarget {
         POINT origin{0, 0};
         ClientToScreen(window, &origin);
         const int width = client.right, height = client.bottom;
-        const int stride = (3 * width + 3) / 4 * 4;
+        const auto stride = static_cast<int>(DibStride(width));
         std::vector<std::uint8_t> bits(static_cast<std::size_t>(stride * height));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -73,6 +74,5 @@ class PatternTarget {
         return 0;
     }
 
-    RECT rect_;
     HWND window_ = nullptr;
 };

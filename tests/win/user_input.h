@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,13 +24,20 @@ inline bool Xdotool(const std::string& arguments) {
     return RunLinuxCommand("/usr/bin/xdotool " + arguments) == 0;
 }
 
-// A Linux file's text (up to 4 KiB), or empty.
-inline std::string ReadLinuxFile(const std::string& path) {
+// What a Linux command prints (up to 4 KiB), or nullopt if it fails. The
+// text comes back through a file.
+inline std::optional<std::string> LinuxOutput(const std::string& command) {
+    static int count = 0;
+    const std::string path = "/tmp/huepeek-output-" + std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(++count);
+    if (RunLinuxCommand(command + " > " + path) != 0) {
+        return std::nullopt;
+    }
     const std::string windowsPath = "Z:" + path;
     HANDLE file = CreateFileA(windowsPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return "";
+        return std::nullopt;
     }
     char text[4096] = {};
     DWORD read = 0;
@@ -37,6 +45,14 @@ inline std::string ReadLinuxFile(const std::string& path) {
     CloseHandle(file);
     DeleteFileA(windowsPath.c_str());
     return std::string(text, read);
+}
+
+// The number that follows the name in the text, or -99999 if it has none.
+inline long NumberAfter(const std::string& text, const char* name) {
+    const std::size_t at = text.find(name);
+    return at == std::string::npos
+               ? -99999L
+               : std::strtol(text.c_str() + at + std::strlen(name), nullptr, 10);
 }
 
 // Whether the X server shows the window where Windows has it. Wine marks a
@@ -49,20 +65,12 @@ inline bool XShows(HWND window) {
     if (id == 0 || !GetWindowRect(window, &rect)) {
         return false;
     }
-    const std::string file = "/tmp/huepeek-xwininfo-" + std::to_string(GetCurrentProcessId());
-    if (RunLinuxCommand("/usr/bin/xwininfo -id " + std::to_string(id) + " > " + file) != 0) {
-        return false;
-    }
-    const std::string text = ReadLinuxFile(file);
-    const auto value = [&](const char* name) {
-        const std::size_t at = text.find(name);
-        return at == std::string::npos
-                   ? -99999L
-                   : std::strtol(text.c_str() + at + std::strlen(name), nullptr, 10);
-    };
-    return text.find("Map State: IsViewable") != std::string::npos &&
-           value("Absolute upper-left X:") == rect.left - GetSystemMetrics(SM_XVIRTUALSCREEN) &&
-           value("Absolute upper-left Y:") == rect.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const auto info = LinuxOutput("/usr/bin/xwininfo -id " + std::to_string(id));
+    return info && info->find("Map State: IsViewable") != std::string::npos &&
+           NumberAfter(*info, "Absolute upper-left X:") ==
+               rect.left - GetSystemMetrics(SM_XVIRTUALSCREEN) &&
+           NumberAfter(*info, "Absolute upper-left Y:") ==
+               rect.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
 }
 
 inline bool MoveMouse(POINT p) {
@@ -83,19 +91,12 @@ inline bool ClickAt(POINT p) {
 
 // The pointer where the X server has it, in screen pixels.
 inline POINT XPointer() {
-    const std::string file = "/tmp/huepeek-pointer-" + std::to_string(GetCurrentProcessId());
-    POINT p{-99999, -99999};
-    if (RunLinuxCommand("/usr/bin/xdotool getmouselocation --shell > " + file) != 0) {
-        return p;
+    const auto location = LinuxOutput("/usr/bin/xdotool getmouselocation --shell");
+    if (!location) {
+        return {-99999, -99999};
     }
-    const std::string text = ReadLinuxFile(file);
-    const auto value = [&](const char* name) {
-        const std::size_t at = text.find(name);
-        return at == std::string::npos ? -99999L : std::strtol(text.c_str() + at + 2, nullptr, 10);
-    };
-    p.x = value("X=") + GetSystemMetrics(SM_XVIRTUALSCREEN);
-    p.y = value("Y=") + GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return p;
+    return {NumberAfter(*location, "X=") + GetSystemMetrics(SM_XVIRTUALSCREEN),
+            NumberAfter(*location, "Y=") + GetSystemMetrics(SM_YVIRTUALSCREEN)};
 }
 
 // Presses and releases a key, with Shift held if asked. More than one
