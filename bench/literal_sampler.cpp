@@ -1,6 +1,6 @@
 #include "literal_sampler.h"
 
-#include "app/shared.h"
+#include "shared/shared.h"
 #include "sampling/sampler.h"
 
 #include <atomic>

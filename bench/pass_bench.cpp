@@ -8,7 +8,7 @@
 // processes whose CPU is read from /proc alongside this process's own.
 #include "alloc_counter.h"
 #include "app/program.h"
-#include "app/shared.h"
+#include "shared/shared.h"
 #include "gradient_target.h"
 #include "literal_sampler.h"
 #include "loupe/loupe.h"

@@ -4,7 +4,7 @@ include(GoogleTest)
 enable_testing()
 
 add_executable(readout_tests tests/readout_test.cpp tests/placement_test.cpp tests/nudge_test.cpp
-    tests/loupe_view_test.cpp)
+    tests/loupe_view_test.cpp tests/freeze_key_test.cpp)
 target_link_libraries(readout_tests PRIVATE huepeek_readout GTest::gtest_main)
 target_include_directories(readout_tests PRIVATE src)
 target_compile_options(readout_tests PRIVATE ${HUEPEEK_WARNINGS})
@@ -28,3 +28,6 @@ add_test(NAME shipped_exe_is_reproducible
          COMMAND ${CMAKE_SOURCE_DIR}/tests/native/reproducible_check.sh ${CMAKE_SOURCE_DIR}
                  ${HUEPEEK_SHIPPED_EXE})
 set_tests_properties(shipped_exe_is_reproducible PROPERTIES TIMEOUT 600)
+
+add_test(NAME source_layers_include_only_downwards
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/native/layout_check.sh ${CMAKE_SOURCE_DIR}/src)

@@ -55,7 +55,7 @@ function(huepeek_wine_test name program prefix label)
 endfunction()
 
 huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
-    tests/nudge_test.cpp tests/loupe_view_test.cpp)
+    tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
 add_dependencies(win_real_input_tests Huepeek)
@@ -130,4 +130,13 @@ huepeek_windows_test(win_copy_tests tests/win/copy_test.cpp)
 add_dependencies(win_copy_tests Huepeek)
 set_property(TEST win_copy_tests APPEND PROPERTY ENVIRONMENT "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
 huepeek_wine_test(win_copy32_tests win_copy_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+    HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
+
+# The freeze key pressed in another program, checked from that program: the
+# win64 build here, the shipped 32-bit exe in the 32-bit tier.
+huepeek_windows_test(win_freeze_key_tests tests/win/freeze_key_test.cpp)
+add_dependencies(win_freeze_key_tests Huepeek)
+set_property(TEST win_freeze_key_tests APPEND PROPERTY ENVIRONMENT
+    "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
+huepeek_wine_test(win_freeze_key32_tests win_freeze_key_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
     HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)

@@ -7,18 +7,23 @@ set(HUEPEEK_WINDOWS_FLAGS -Os -ffunction-sections -fdata-sections -fno-exception
 target_compile_options(huepeek_readout PRIVATE ${HUEPEEK_WINDOWS_FLAGS})
 
 add_library(huepeek_app STATIC
-    src/app/shared.cpp
     src/app/main_window.cpp
     src/app/display.cpp
     src/app/program.cpp
     src/input/copy_colour.cpp
+    src/input/freeze_key.cpp
+    src/input/pick.cpp
+    src/input/sign.cpp
     src/input/user_input.cpp
     src/loupe/loupe.cpp
     src/platform/dpi_awareness.cpp
     src/platform/monitors.cpp
     src/platform/pace_timer.cpp
     src/platform/pixel_buffer.cpp
-    src/sampling/sampler.cpp)
+    src/sampling/sampler.cpp
+    src/shared/freeze_command.cpp
+    src/shared/own_windows.cpp
+    src/shared/shared.cpp)
 target_include_directories(huepeek_app PUBLIC src)
 target_compile_definitions(huepeek_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_compile_options(huepeek_app PRIVATE ${HUEPEEK_WARNINGS} ${HUEPEEK_WINDOWS_FLAGS})

@@ -1,13 +1,10 @@
 #include "app/display.h"
 
-#include "app/shared.h"
 #include "sampling/sampler.h"
+#include "shared/shared.h"
 
 namespace {
 
-// The colour the frozen distance is measured from: the last one shown live.
-Colour SavedColour;
-bool SavedColourShown = false;
 bool WritingFields = false;
 
 void WriteField(HWND field, const FieldText& text) {
@@ -19,8 +16,7 @@ void WriteField(HWND field, const FieldText& text) {
 
 void ShowLiveReadout(const PixelBytes& pixel) {
     const Readout readout = LiveReadout(pixel);
-    SavedColour = readout.colour;
-    SavedColourShown = true;
+    ShownColour = readout.colour; // the colour the frozen distance is measured from
     const HWND fields[] = {RedDecField,  RedHexField,  GreenDecField, GreenHexField,
                            BlueDecField, BlueHexField, ResField};
     for (std::size_t i = 0; i < readout.texts.size(); ++i) {
@@ -29,7 +25,7 @@ void ShowLiveReadout(const PixelBytes& pixel) {
 }
 
 void ShowDistance(const PixelBytes& pixel) {
-    WriteField(MainWindow, DecimalText(ColourDistance(pixel, SavedColour)));
+    WriteField(MainWindow, DecimalText(ColourDistance(pixel, ShownColour.value_or(Colour{}))));
 }
 
 void ShowPosition(LONG x, LONG y) {
@@ -52,20 +48,15 @@ void ApplyPass() {
     WritingFields = false;
 }
 
-bool ShownColour(Colour& colour) {
-    colour = SavedColour;
-    return SavedColourShown;
-}
-
 bool ApplyingPass() {
     return WritingFields;
 }
 
-void ShowPick(const PixelBytes& pixel, LONG x, LONG y) {
+void ShowPick(const Pick& pick) {
     WritingFields = true;
     SetWindowTextA(StartStopButton, FrozenCaption);
-    ShowLiveReadout(pixel);
-    ShowPosition(x, y);
+    ShowLiveReadout(pick.pixel);
+    ShowPosition(pick.x, pick.y);
     WritingFields = false;
     RequestRefresh(); // the next pass puts the distance in the title
 }

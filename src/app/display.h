@@ -2,7 +2,7 @@
 // over, and a pixel the user picked by dragging from Start/Stop.
 #pragma once
 
-#include "sampling/readout.h"
+#include "shared/freeze_command.h"
 
 #include <windows.h>
 
@@ -14,11 +14,7 @@ void ApplyPass();
 // Whether the UI thread is writing the readout into the fields right now.
 bool ApplyingPass();
 
-// The colour the colour fields show (the last one read live, or the frozen
-// one); false before any has been shown.
-bool ShownColour(Colour& colour);
-
-// Shows and freezes a picked pixel at (x, y): its texts in the colour fields,
-// the point in x and y, the caption "Start". Passes from then on measure the
-// distance from it.
-void ShowPick(const PixelBytes& pixel, LONG x, LONG y);
+// Shows and freezes a picked pixel: its texts in the colour fields, the point
+// in x and y, the caption "Start". Passes from then on measure the distance
+// from it.
+void ShowPick(const Pick& pick);

@@ -1,10 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/display.h"
-#include "app/shared.h"
+#include "input/freeze_key.h"
+#include "input/sign.h"
 #include "input/user_input.h"
 #include "loupe/loupe.h"
 #include "sampling/sampler.h"
+#include "shared/freeze_command.h"
+#include "shared/shared.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ void CreateControls(HWND window) {
                      MAKELPARAM(0, 0));
     }
     WatchStartStopButton();
+    CreateSigns(window);
     CreateLoupe(window);
     FocusStartStop();
 }
@@ -37,6 +41,19 @@ void ToggleMode() {
     RequestRefresh();
 }
 
+// Every way to freeze and resume ends here. Before the sampler starts and
+// from the window's destruction on, nothing changes.
+void OnFreezeCommand(WPARAM wParam, LPARAM lParam) {
+    if (StopFlag.load()) {
+        return;
+    }
+    if (wParam == 1) {
+        ShowPick(*reinterpret_cast<const Pick*>(lParam));
+    } else {
+        ToggleMode();
+    }
+}
+
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == EN_CHANGE && !ApplyingPass()) {
         RequestRefresh(); // typed into a field: the next pass overwrites it
@@ -45,7 +62,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
     if (reinterpret_cast<HWND>(lParam) == StartStopButton) {
-        ToggleMode();
+        ToggleFreeze(); // a click, or space, on Start/Stop
     }
     return 0;
 }
@@ -91,6 +108,12 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case PassMessage:
         ApplyPass();
+        return 0;
+    case FreezeCommandMessage:
+        OnFreezeCommand(wParam, lParam);
+        return 0;
+    case WM_HOTKEY:
+        OnFreezeKey();
         return 0;
     case WM_SETFOCUS:
     case WM_LBUTTONDOWN: // on the background or a label (labels let clicks through)

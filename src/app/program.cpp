@@ -1,10 +1,11 @@
 #include "app/program.h"
 
 #include "app/main_window.h"
-#include "platform/module_function.h"
 #include "app/placement.h"
-#include "app/shared.h"
+#include "input/freeze_key.h"
+#include "platform/module_function.h"
 #include "sampling/sampler.h"
+#include "shared/shared.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void ProgramMain() {
         ExitProcess(1);
     }
     PlaceMainWindow();
+    RegisterFreezeKey();
     StartSampler();
     RunMessageLoop();
     ProgramFinalization();

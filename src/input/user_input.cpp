@@ -1,17 +1,16 @@
 #include "input/user_input.h"
 
-#include "app/display.h"
-#include "app/shared.h"
 #include "input/copy_colour.h"
+#include "input/freeze_key.h"
 #include "input/nudge.h"
+#include "input/pick.h"
 #include "loupe/loupe.h"
 #include "platform/dpi_awareness.h"
 #include "platform/monitors.h"
-#include "platform/pixel_buffer.h"
+#include "shared/own_windows.h"
+#include "shared/shared.h"
 
 #include <windowsx.h>
-
-#include <memory>
 
 namespace {
 
@@ -26,20 +25,14 @@ constexpr UINT_PTR PickTimerId = 1;
 constexpr UINT PickDelayMs = 150;
 POINT PendingPick{};
 
-// The pixel at the point (physical pixels), read now and shown frozen.
-// Nothing over Huepeek's own window is measured: released there, the drag
-// changes nothing.
+// The pixel at the point (physical pixels), read now and frozen. Nothing
+// over Huepeek's own window is measured: released there, the drag changes
+// nothing.
 void PickAt(POINT point) {
-    const PhysicalPixelsScope physical;
-    if (MainWindowAt(point)) {
-        return;
+    Pick pick;
+    if (ReadPickAt(point, pick)) {
+        FreezePick(pick);
     }
-    const std::unique_ptr<PixelBuffer> buffer = PixelBuffer::Create();
-    if (buffer == nullptr || !buffer->CopyFromScreen(point)) {
-        return;
-    }
-    const std::uint8_t* row = buffer->ScanLine0();
-    ShowPick({row[0], row[1], row[2]}, point.x, point.y);
 }
 
 // The pixel under the pointer at the moment of release, rather than one
@@ -82,6 +75,17 @@ void ShowDragCursor(bool dragging) {
     }
     Dragging = dragging;
     SetCursor(LoadCursorA(nullptr, dragging ? IDC_CROSS : IDC_ARROW));
+}
+
+// The pointer resting on the button shows the hint that names the freeze
+// key; leaving it hides the hint.
+void WatchForRest(HWND button) {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_HOVER | TME_LEAVE;
+    track.hwndTrack = button;
+    track.dwHoverTime = HOVER_DEFAULT;
+    TrackMouseEvent(&track);
 }
 
 // An arrow key (with or without Shift) moves the pointer by one physical
@@ -128,7 +132,21 @@ LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, L
     case WM_MOUSEMOVE:
         if (held && (wParam & MK_LBUTTON) != 0) {
             ShowDragCursor(OutsideButton(lParam));
+        } else {
+            // After the button's own handling, which tracks the pointer too.
+            const LRESULT result = CallWindowProcA(ButtonProc, button, message, wParam, lParam);
+            WatchForRest(button);
+            return result;
         }
+        break;
+    case WM_MOUSEHOVER:
+        if (!held) {
+            ShowFreezeKeyHint();
+        }
+        break;
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+        HideFreezeKeyHint();
         break;
     case WM_LBUTTONUP:
         if (held && OutsideButton(lParam)) {

@@ -5,6 +5,7 @@
 #include "platform/monitors.h"
 #include "platform/pace_timer.h"
 #include "platform/pixel_buffer.h"
+#include "shared/own_windows.h"
 
 #include <atomic>
 #include <cstring>
@@ -43,18 +44,13 @@ constexpr std::size_t BlockBytes = LoupeCells * DibStride(LoupeCells);
 struct LoupeState {
     MonitorList monitors; // read when the loupe is shown
     ScreenRect bounds;    // the smallest rectangle around them
-    LoupeTrail trail;     // the UI thread's
-    LoupeTrail shared;    // the copy that other threads read, under SharedTrailLock
+    LoupeTrail trail;     // published for other threads at each change
     // What the picture shows now: unchanged, it is not drawn again.
     std::array<std::uint8_t, BlockBytes> drawnBlock;
     ScreenPoint drawnPointer;
     bool drawn = false;
 };
 LoupeState* State = nullptr;
-SRWLOCK SharedTrailLock = SRWLOCK_INIT;
-// Until when the shared trail covers anything (LoupeTrail::CoversUntil): past
-// it, a pass asks no more of the loupe than this one load.
-std::atomic<std::int64_t> SharedCoversUntil{0};
 
 bool MakeState() {
     if (State == nullptr) {
@@ -69,13 +65,6 @@ bool MakeState() {
 
 std::int64_t NowMs() {
     return static_cast<std::int64_t>(GetTickCount64());
-}
-
-void PublishTrail() {
-    AcquireSRWLockExclusive(&SharedTrailLock);
-    State->shared = State->trail;
-    ReleaseSRWLockExclusive(&SharedTrailLock);
-    SharedCoversUntil.store(State->trail.CoversUntil());
 }
 
 void CALLBACK LoupeTimerCallback(UINT, UINT, DWORD_PTR window, DWORD_PTR, DWORD_PTR) {
@@ -120,7 +109,7 @@ void PlaceLoupe(const ScreenRect& place) {
     SetWindowPos(LoupeWindow, HWND_TOPMOST, place.left, place.top, LoupeSide, LoupeSide,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     State->trail.MovedTo(place, NowMs());
-    PublishTrail();
+    PublishLoupeTrail(State->trail);
 }
 
 // Reads the pixels around the pointer and draws them, unless the picture
@@ -188,7 +177,7 @@ void Forget() {
     StopTicks();
     ShownFor = Purpose::None;
     State->trail = {};
-    PublishTrail();
+    PublishLoupeTrail(State->trail);
     Block.reset();
     Picture.reset();
     LoupeWindow = nullptr;
@@ -301,20 +290,9 @@ void HideLoupe() {
     StopTicks();
     ShowWindow(LoupeWindow, SW_HIDE);
     State->trail.Hidden(NowMs());
-    PublishTrail();
+    PublishLoupeTrail(State->trail);
 }
 
 bool LoupeShownForNudge() {
     return ShownFor == Purpose::Nudge;
-}
-
-bool LoupeLingersAt(POINT point) {
-    const std::int64_t until = SharedCoversUntil.load();
-    if (until == 0 || until <= NowMs()) {
-        return false; // hidden, and lingering nowhere any more
-    }
-    AcquireSRWLockShared(&SharedTrailLock);
-    const bool lingers = State->shared.Covers({point.x, point.y}, NowMs());
-    ReleaseSRWLockShared(&SharedTrailLock);
-    return lingers;
 }

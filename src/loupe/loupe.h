@@ -25,7 +25,3 @@ void HideLoupe();
 
 // Whether the loupe is shown for nudges (not for a drag).
 bool LoupeShownForNudge();
-
-// From any thread: whether the loupe lies at the point (physical pixels), or
-// lay there a moment ago, so that the screen there may still show it.
-bool LoupeLingersAt(POINT point);

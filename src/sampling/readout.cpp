@@ -1,4 +1,4 @@
-#include "readout.h"
+#include "sampling/readout.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,7 +43,7 @@ FieldText ColourCode(const Colour& colour) {
 
 Readout LiveReadout(const PixelBytes& pixel) {
     Readout readout;
-    readout.colour = {pixel[2], pixel[1], pixel[0]};
+    readout.colour = ColourOf(pixel);
     const Colour& c = readout.colour;
     const std::uint32_t combined = c.red + c.green * 256u + c.blue * 65536u;
     readout.texts = {DecimalText(c.red),  HexText(c.red),  DecimalText(c.green), HexText(c.green),

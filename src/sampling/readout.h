@@ -2,20 +2,11 @@
 // texts of the display fields and the frozen-mode colour distance.
 #pragma once
 
+#include "shared/colour.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-// The three bytes of a captured pixel as they lie in the pixel buffer:
-// byte 0 blue, byte 1 green, byte 2 red.
-using PixelBytes = std::array<std::uint8_t, 3>;
-
-struct Colour {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const Colour&, const Colour&) = default;
-};
 
 // A short text in a fixed buffer, zero-terminated for the platform's text
 // calls. The longest text a pass makes is a signed 32-bit decimal such as

@@ -1,8 +1,8 @@
 #include "sampling/sampler.h"
 
 #include "platform/dpi_awareness.h"
-#include "app/shared.h"
-#include "loupe/loupe.h"
+#include "shared/own_windows.h"
+#include "shared/shared.h"
 
 #include <memory>
 

@@ -52,12 +52,6 @@ HWND FocusOf(HWND window) {
     return InputOf(window).hwndFocus;
 }
 
-// The "Copied" sign's text while it shows, else "".
-std::string SignText() {
-    HWND sign = FindWindowA("HuepeekCopied", nullptr);
-    return sign != nullptr && IsWindowVisible(sign) ? ForeignText(sign) : "";
-}
-
 class CopyTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -80,6 +74,11 @@ class CopyTest : public ::testing::Test {
         ASSERT_TRUE(program_->WaitFor([] { return SignText().empty(); }, 3000));
     }
 
+    // The "Copied" sign's text while it shows, else "".
+    static std::string SignText() {
+        HWND sign = FindWindowExA(program_->Window(), nullptr, "HuepeekCopied", nullptr);
+        return sign != nullptr && IsWindowVisible(sign) ? ForeignText(sign) : "";
+    }
     // Some other text on the clipboard, put there by this process.
     static bool PutOnClipboard(const char* text) {
         if (!OpenClipboard(owner_)) {

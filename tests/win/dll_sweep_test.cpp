@@ -121,8 +121,8 @@ RunRecord RunProgram(const std::string& exe) {
             return step(frozen ? "freeze" : "resume",
                         waitFor([&] { return (ForeignText(window) == " Huepeek") != frozen; }));
         };
-        run.readoutFollowed = controls.size() == std::size(ExpectedControls) && xFollows(300) &&
-                              xFollows(301) && clickAndWaitForTitle(true) && xFollows(302) &&
+        run.readoutFollowed = controls.size() == ChildCount && xFollows(300) && xFollows(301) &&
+                              clickAndWaitForTitle(true) && xFollows(302) &&
                               clickAndWaitForTitle(false) && xFollows(303);
         PostMessageA(window, WM_CLOSE, 0, 0);
     }

@@ -57,6 +57,13 @@ inline const ExpectedControl ExpectedControls[] = {
     {"Static", "Y", 0x50000000, {134, 40, 143, 53}},
 };
 
+// After them, the signs over the empty corner right of the combined value,
+// hidden until they have something to say.
+inline const char* const SignClasses[] = {"HuepeekCopied", "HuepeekKeyNotice", "HuepeekKeyHint"};
+inline constexpr RECT SignRect = {128, 64, 206, 106};
+// Every child window of the main window: the controls, then the signs.
+inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses);
+
 // Positions in that order: the button, the first of the seven colour fields
 // (red decimal to the combined value), and the x and y fields.
 inline constexpr int ButtonIndex = 0, FirstColourIndex = 1, XIndex = 8, YIndex = 9;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/program.h"
-#include "app/shared.h"
+#include "shared/shared.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>

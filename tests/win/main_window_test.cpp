@@ -56,8 +56,8 @@ TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
     for (HWND w = GetWindow(MainWindow, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
         children.push_back(w);
     }
-    ASSERT_EQ(children.size(), std::size(ExpectedControls));
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    ASSERT_EQ(children.size(), ChildCount);
+    for (std::size_t i = 0; i < std::size(ExpectedControls); ++i) {
         const ExpectedControl& expected = ExpectedControls[i];
         HWND control = children[i];
         SCOPED_TRACE(testing::Message() << "control " << i + 1 << " " << expected.text);
@@ -79,6 +79,31 @@ TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), UiFont.get());
     }
     EXPECT_EQ(GetFocus(), StartStopButton);
+}
+
+TEST_F(MainWindowTest, TheSignsComeAfterTheControlsHiddenOverTheEmptyCorner) {
+    std::vector<HWND> children;
+    for (HWND w = GetWindow(MainWindow, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        children.push_back(w);
+    }
+    ASSERT_EQ(children.size(), ChildCount);
+    for (std::size_t i = 0; i < std::size(SignClasses); ++i) {
+        HWND sign = children[std::size(ExpectedControls) + i];
+        SCOPED_TRACE(SignClasses[i]);
+        char className[64] = {};
+        GetClassNameA(sign, className, sizeof className);
+        EXPECT_STREQ(className, SignClasses[i]);
+        EXPECT_FALSE(IsWindowVisible(sign));
+        const RECT onScreen = ScreenRect(sign);
+        RECT rect = onScreen;
+        MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_TRUE(EqualRect(&rect, &SignRect));
+        for (std::size_t c = 0; c < std::size(ExpectedControls); ++c) { // it hides no control
+            const RECT control = ScreenRect(children[c]);
+            RECT overlap{};
+            EXPECT_FALSE(IntersectRect(&overlap, &control, &onScreen)) << "over control " << c + 1;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, FontIsEightPixelBoldMsSansSerif) {

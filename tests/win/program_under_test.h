@@ -5,7 +5,8 @@
 #pragma once
 
 #include "app/program.h"
-#include "app/shared.h"
+#include "input/freeze_key.h"
+#include "shared/shared.h"
 #include "colour_target.h"
 #include "expected_controls.h"
 #include "program_process.h"
@@ -30,6 +31,7 @@ class ProgramUnderTest {
                 return;
             }
             PlaceMainWindow();
+            RegisterFreezeKey();
             StartSampler();
             window_ = MainWindow;
         } else {

@@ -1,6 +1,6 @@
 // Real input into the program's window (the pointer through the X server,
 // keys through SendInput), and the real program started and closed as a process.
-#include "app/shared.h"
+#include "shared/shared.h"
 #include "main_window_fixture.h"
 #include "program_process.h"
 #include "user_input.h"

@@ -85,8 +85,8 @@ TEST_F(ShippedProgramTest, StartsAndShowsItsWindow) {
 TEST_F(ShippedProgramTest, HasTheEighteenControlsInCreationOrder) {
     ASSERT_TRUE(Running()) << "the program is not running";
     const std::vector<HWND> children = Children(Window());
-    ASSERT_EQ(children.size(), std::size(ExpectedControls));
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    ASSERT_EQ(children.size(), ChildCount);
+    for (std::size_t i = 0; i < std::size(ExpectedControls); ++i) {
         const ExpectedControl& expected = ExpectedControls[i];
         SCOPED_TRACE(testing::Message() << "control " << i + 1 << " " << expected.text);
         char className[64] = {};

@@ -1,10 +1,11 @@
-#include "app/shared.h"
+#include "shared/shared.h"
 
 std::atomic<bool> StopFlag{true};
 
 HWND MainWindow = nullptr;
 FontHandle UiFont;
 RECT WorkArea = {0, 0, 0, 0};
+std::optional<Colour> ShownColour;
 
 HWND StartStopButton = nullptr;
 HWND RedDecField = nullptr, RedHexField = nullptr, GreenDecField = nullptr;
@@ -18,9 +19,4 @@ Caption ReadCaption(HWND window) {
     const int count = GetWindowTextA(window, caption.chars_.data(), 255);
     caption.length_ = count > 0 ? static_cast<std::size_t>(count) : 0;
     return caption;
-}
-
-bool MainWindowAt(POINT point) {
-    const HWND hit = WindowFromPoint(point);
-    return hit != nullptr && GetAncestor(hit, GA_ROOTOWNER) == MainWindow;
 }

@@ -1,13 +1,16 @@
 // The variables the UI thread and the sampler thread share, and the caption
-// reader both use.
+// reader both use. Everything above the platform helpers may use them; they
+// use nothing of the program's but the pure colour.
 #pragma once
 
 #include "platform/gdi.h"
+#include "shared/colour.h"
 
 #include <windows.h>
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <string_view>
 
 // Set until the sampler starts and again from window destruction on.
@@ -42,7 +45,6 @@ class Caption {
 // At most 254 characters; no caption or a failed read gives the empty text.
 Caption ReadCaption(HWND window);
 
-// Whether the window the platform sees at the screen point (in this thread's
-// coordinates) is Huepeek's own: the main window, its frame, a control or the
-// loupe. A window of another program covering it there is not.
-bool MainWindowAt(POINT point);
+// On the UI thread: the colour the colour fields show, the last one read live
+// or the frozen one; empty before any has been shown.
+extern std::optional<Colour> ShownColour;

@@ -1,0 +1,43 @@
+#include "shared/own_windows.h"
+
+#include "shared/shared.h"
+
+#include <atomic>
+
+namespace {
+
+// The loupe's trail as the UI thread last published it.
+LoupeTrail SharedTrail;
+SRWLOCK SharedTrailLock = SRWLOCK_INIT;
+// Until when the shared trail covers anything (LoupeTrail::CoversUntil): past
+// it, a pass asks no more of the loupe than this one load.
+std::atomic<std::int64_t> SharedCoversUntil{0};
+
+std::int64_t NowMs() {
+    return static_cast<std::int64_t>(GetTickCount64());
+}
+
+} // namespace
+
+bool MainWindowAt(POINT point) {
+    const HWND hit = WindowFromPoint(point);
+    return hit != nullptr && GetAncestor(hit, GA_ROOTOWNER) == MainWindow;
+}
+
+void PublishLoupeTrail(const LoupeTrail& trail) {
+    AcquireSRWLockExclusive(&SharedTrailLock);
+    SharedTrail = trail;
+    ReleaseSRWLockExclusive(&SharedTrailLock);
+    SharedCoversUntil.store(trail.CoversUntil());
+}
+
+bool LoupeLingersAt(POINT point) {
+    const std::int64_t until = SharedCoversUntil.load();
+    if (until == 0 || until <= NowMs()) {
+        return false; // hidden, and lingering nowhere any more
+    }
+    AcquireSRWLockShared(&SharedTrailLock);
+    const bool lingers = SharedTrail.Covers({point.x, point.y}, NowMs());
+    ReleaseSRWLockShared(&SharedTrailLock);
+    return lingers;
+}

@@ -1,0 +1,21 @@
+// Where Huepeek's own windows are, asked from any thread: the readout and a
+// pick never measure them.
+#pragma once
+
+#include "shared/loupe_trail.h"
+
+#include <windows.h>
+
+// Whether the window the platform sees at the screen point (in this thread's
+// coordinates) is Huepeek's own: the main window, its frame, a control, a
+// sign or the loupe. A window of another program covering it there is not.
+bool MainWindowAt(POINT point);
+
+// On the UI thread: where the loupe is now and where it was a moment ago.
+void PublishLoupeTrail(const LoupeTrail& trail);
+
+// From any thread: whether the loupe lies at the point (physical pixels), or
+// lay there a moment ago, so that the screen there may still show it. Once
+// the loupe is hidden and has lingered nowhere for a while, this is one
+// atomic load.
+bool LoupeLingersAt(POINT point);
