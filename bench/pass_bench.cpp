@@ -8,11 +8,12 @@
 // processes whose CPU is read from /proc alongside this process's own.
 #include "alloc_counter.h"
 #include "app/program.h"
-#include "shared/shared.h"
 #include "gradient_target.h"
 #include "literal_sampler.h"
 #include "loupe/loupe.h"
 #include "sampling/sampler.h"
+#include "shared/freeze_command.h"
+#include "shared/shared.h"
 #include "wait.h"
 
 #include <windows.h>
@@ -398,6 +399,20 @@ void PrintLoupeTable(const Figures& alone, const Figures& ours, const Figures& l
                 loupeMoving / passesMoving);
 }
 
+// Frozen, each pass that changes something writes the distance into the
+// title and the contrast into its field, instead of the live texts.
+void PrintFrozenTable(const Figures& live, const Figures& frozen) {
+    std::printf("\n| process + Wine server + X server, %% of a core | at rest | moving |\n"
+                "|---|---:|---:|\n");
+    const auto row = [](const char* name, double rest, double moving) {
+        std::printf("| %s | %.1f | %.1f |\n", name, rest, moving);
+    };
+    row("Huepeek live", AllThree(live.rest), AllThree(live.moving));
+    row("Huepeek frozen, the contrast shown", AllThree(frozen.rest), AllThree(frozen.moving));
+    std::printf("| frozen / live | %.2f | %.2f |\n", AllThree(frozen.rest) / AllThree(live.rest),
+                AllThree(frozen.moving) / AllThree(live.moving));
+}
+
 // Every sample behind the table, for bench/figures: design,measure,value.
 void WriteSamples(const char* path, const Figures& l, const Figures& o) {
     std::FILE* out = std::fopen(path, "w");
@@ -496,6 +511,20 @@ int main(int argc, char** argv) {
         },
         false);
 
+    const Figures frozen = Measure(
+        "Huepeek frozen", seconds,
+        [] {
+            StartSampler();
+            ToggleFreeze(); // as after a click on Start/Stop
+            return OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, WorkerThreadId);
+        },
+        [](HANDLE thread) {
+            ToggleFreeze();
+            FinishSampler();
+            CloseHandle(thread);
+        },
+        false);
+
     std::printf("%.0f s per window; allocation counter %s\n\n", seconds,
                 countingWorks ? "working (saw its probe)" : "NOT working");
     PrintTable(literal, ours, countingWorks);
@@ -504,6 +533,7 @@ int main(int argc, char** argv) {
                 alone.moving.Percent(&Snapshot::process), alone.moving.Percent(&Snapshot::server),
                 alone.moving.Percent(&Snapshot::xserver));
     PrintLoupeTable(alone, ours, loupe);
+    PrintFrozenTable(ours, frozen);
     if (argc > 2) {
         WriteSamples(argv[2], literal, ours);
     }

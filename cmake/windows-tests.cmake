@@ -55,7 +55,7 @@ function(huepeek_wine_test name program prefix label)
 endfunction()
 
 huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
-    tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp)
+    tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
 add_dependencies(win_real_input_tests Huepeek)
@@ -97,6 +97,13 @@ huepeek_wine_test(win_shipped32_tests win_shipped_tests ${HUEPEEK_MONITORS_PREFI
     WINEDLLOVERRIDES=winmm=n,b
     HUEPEEK_SHIPPED_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
     HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/)
+# The pure cases as the 32-bit build computes them (x87 floating point), with
+# Wine's 32-bit loader.
+add_test(NAME win_readout32_tests
+         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
+                 /usr/lib/wine/wine ${HUEPEEK_WIN32_BUILD}/win_readout_tests.exe)
+set_tests_properties(win_readout32_tests PROPERTIES TIMEOUT 600 LABELS shipped32)
+huepeek_windows_case_results(win_readout32_tests)
 huepeek_wine_test(win_dll_sweep32_tests win_dll_sweep_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
     HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
     HUEPEEK_MARKER_DLL=Z:${HUEPEEK_WIN32_BUILD}/markers/marker.dll)
@@ -139,4 +146,13 @@ add_dependencies(win_freeze_key_tests Huepeek)
 set_property(TEST win_freeze_key_tests APPEND PROPERTY ENVIRONMENT
     "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
 huepeek_wine_test(win_freeze_key32_tests win_freeze_key_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+    HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
+
+# The contrast while frozen, checked from outside the program: the win64
+# build here, the shipped 32-bit exe in the 32-bit tier.
+huepeek_windows_test(win_contrast_tests tests/win/contrast_test.cpp)
+add_dependencies(win_contrast_tests Huepeek)
+set_property(TEST win_contrast_tests APPEND PROPERTY ENVIRONMENT
+    "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
+huepeek_wine_test(win_contrast32_tests win_contrast_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
     HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)

@@ -131,13 +131,14 @@ unregister_i386_emulator() {
     fi
 }
 
-# Shows ninja's [n/N] counter: on one line on a terminal, else every quarter.
+# Shows ninja's [n/N] counter as each step finishes: on one line on a
+# terminal, else a line a step (with the step's name), so that a log shows
+# the build's progress as it happens.
 build_progress() {
     awk -v tty="$([ -t 1 ] && echo 1)" '
         /^\[[0-9]+\/[0-9]+\]/ {
-            split(substr($1, 2, length($1) - 2), c, "/")
             if (tty) { printf "\r    %s ", $1; fflush() }
-            else if (int(4 * c[1] / c[2]) > shown) { shown = int(4 * c[1] / c[2]); print "    " $1; fflush() }
+            else { print "    " $1 " " $NF; fflush() }
         }
         END { if (tty && NR) print "" }'
 }

@@ -1,5 +1,6 @@
 #include "app/display.h"
 
+#include "sampling/contrast.h"
 #include "sampling/sampler.h"
 #include "shared/shared.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 bool WritingFields = false;
 
-void WriteField(HWND field, const FieldText& text) {
+template <class Text> void WriteField(HWND field, const Text& text) {
     if (ReadCaption(field) == text.view()) {
         return; // it already shows this: a write would change nothing
     }
@@ -24,8 +25,11 @@ void ShowLiveReadout(const PixelBytes& pixel) {
     }
 }
 
+// Frozen: the distance in the title, the contrast in its field.
 void ShowDistance(const PixelBytes& pixel) {
-    WriteField(MainWindow, DecimalText(ColourDistance(pixel, ShownColour.value_or(Colour{}))));
+    const Colour frozen = ShownColour.value_or(Colour{});
+    WriteField(MainWindow, DecimalText(ColourDistance(pixel, frozen)));
+    WriteField(ContrastField, ContrastTextOf(frozen, ColourOf(pixel)));
 }
 
 void ShowPosition(LONG x, LONG y) {

@@ -17,6 +17,19 @@ constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE;
 
 static_assert(ButtonStyle == 0x50001004 && FieldStyle == 0x50002000 && LabelStyle == 0x50000000);
 
+// In the empty corner right of the combined value, where the signs show.
+constexpr RECT ContrastPlace = {128, 70, 206, 100};
+
+// Below the signs, which were made before it and cover it while they show.
+void CreateContrastField(HWND window, HINSTANCE instance) {
+    ContrastField = CreateWindowExA(
+        0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX,
+        ContrastPlace.left, ContrastPlace.top, ContrastPlace.right - ContrastPlace.left,
+        ContrastPlace.bottom - ContrastPlace.top, window, nullptr, instance, nullptr);
+    SendMessageA(ContrastField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()),
+                 MAKELPARAM(0, 0));
+}
+
 void CreateControls(HWND window) {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const ControlRow& row : ControlTable) {
@@ -27,6 +40,7 @@ void CreateControls(HWND window) {
     }
     WatchStartStopButton();
     CreateSigns(window);
+    CreateContrastField(window, instance);
     CreateLoupe(window);
     FocusStartStop();
 }
@@ -37,6 +51,7 @@ void ToggleMode() {
     } else {
         SetWindowTextA(StartStopButton, LiveCaption);
         SetWindowTextA(MainWindow, ProgramTitle);
+        SetWindowTextA(ContrastField, ""); // live, there is nothing to compare with
     }
     RequestRefresh();
 }

@@ -13,6 +13,7 @@ HWND GreenHexField = nullptr, BlueDecField = nullptr, BlueHexField = nullptr;
 HWND ResField = nullptr, XField = nullptr, YField = nullptr;
 HWND DecLabel = nullptr, HexLabel = nullptr, RedLabel = nullptr, GreenLabel = nullptr;
 HWND BlueLabel = nullptr, ResLabel = nullptr, XLabel = nullptr, YLabel = nullptr;
+HWND ContrastField = nullptr;
 
 Caption ReadCaption(HWND window) {
     Caption caption;

@@ -25,6 +25,9 @@ extern HWND StartStopButton;
 extern HWND RedDecField, RedHexField, GreenDecField, GreenHexField, BlueDecField, BlueHexField;
 extern HWND ResField, XField, YField;
 extern HWND DecLabel, HexLabel, RedLabel, GreenLabel, BlueLabel, ResLabel, XLabel, YLabel;
+// While frozen: the contrast of the frozen colour against the colour under the
+// pointer, in the empty corner right of the combined value. Empty while live.
+extern HWND ContrastField;
 
 inline constexpr char ProgramTitle[] = " Huepeek";
 inline constexpr char LiveCaption[] = "Stop";

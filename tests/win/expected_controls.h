@@ -61,8 +61,14 @@ inline const ExpectedControl ExpectedControls[] = {
 // hidden until they have something to say.
 inline const char* const SignClasses[] = {"HuepeekCopied", "HuepeekKeyNotice", "HuepeekKeyHint"};
 inline constexpr RECT SignRect = {128, 64, 206, 106};
-// Every child window of the main window: the controls, then the signs.
-inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses);
+// Last, the contrast field in the same corner, below the signs: a static
+// control whose text a screen reader reads, empty while live.
+inline constexpr RECT ContrastRect = {128, 70, 206, 100};
+inline constexpr LONG ContrastStyle = 0x54000081; // WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS,
+                                                  // SS_CENTER, SS_NOPREFIX
+// Every child window of the main window: the controls, the signs, the contrast field.
+inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses) + 1;
+inline constexpr std::size_t ContrastIndex = ChildCount - 1;
 
 // Positions in that order: the button, the first of the seven colour fields
 // (red decimal to the combined value), and the x and y fields.

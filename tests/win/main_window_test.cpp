@@ -81,6 +81,20 @@ TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
     EXPECT_EQ(GetFocus(), StartStopButton);
 }
 
+TEST_F(MainWindowTest, TheContrastFieldComesLastEmptyInTheCornerBelowTheSigns) {
+    HWND last = GetWindow(GetWindow(MainWindow, GW_CHILD), GW_HWNDLAST);
+    EXPECT_EQ(last, ContrastField);
+    char className[64] = {};
+    GetClassNameA(last, className, sizeof className);
+    EXPECT_STRCASEEQ(className, "Static");
+    EXPECT_EQ(GetWindowLongA(last, GWL_STYLE), ContrastStyle);
+    EXPECT_EQ(TextOf(last), "");
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(last, WM_GETFONT, 0, 0)), UiFont.get());
+    RECT rect = ScreenRect(last);
+    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_TRUE(EqualRect(&rect, &ContrastRect));
+}
+
 TEST_F(MainWindowTest, TheSignsComeAfterTheControlsHiddenOverTheEmptyCorner) {
     std::vector<HWND> children;
     for (HWND w = GetWindow(MainWindow, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
