@@ -378,23 +378,29 @@ double AllThree(const Window& w) {
     return ProcessAndServer(w) + w.Percent(&Snapshot::xserver);
 }
 
+// A table of CPU, the X server counted too, at rest and moving.
+void PrintCpuTableHead() {
+    std::printf("\n| process + Wine server + X server, %% of a core | at rest | moving |\n"
+                "|---|---:|---:|\n");
+}
+
+void CpuRow(const char* name, double rest, double moving) {
+    std::printf("| %s | %.1f | %.1f |\n", name, rest, moving);
+}
+
 // The loupe's cost beside the readout's: what showing it adds to Huepeek,
 // against what Huepeek's passes add to the pointer mover alone.
 void PrintLoupeTable(const Figures& alone, const Figures& ours, const Figures& loupe) {
-    std::printf("\n| process + Wine server + X server, %% of a core | at rest | moving |\n"
-                "|---|---:|---:|\n");
-    const auto row = [](const char* name, double rest, double moving) {
-        std::printf("| %s | %.1f | %.1f |\n", name, rest, moving);
-    };
-    row("no sampler (the pointer mover alone)", AllThree(alone.rest), AllThree(alone.moving));
-    row("Huepeek, no loupe", AllThree(ours.rest), AllThree(ours.moving));
-    row("Huepeek with the loupe shown", AllThree(loupe.rest), AllThree(loupe.moving));
+    PrintCpuTableHead();
+    CpuRow("no sampler (the pointer mover alone)", AllThree(alone.rest), AllThree(alone.moving));
+    CpuRow("Huepeek, no loupe", AllThree(ours.rest), AllThree(ours.moving));
+    CpuRow("Huepeek with the loupe shown", AllThree(loupe.rest), AllThree(loupe.moving));
     const double passesRest = AllThree(ours.rest) - AllThree(alone.rest);
     const double passesMoving = AllThree(ours.moving) - AllThree(alone.moving);
     const double loupeRest = AllThree(loupe.rest) - AllThree(ours.rest);
     const double loupeMoving = AllThree(loupe.moving) - AllThree(ours.moving);
-    row("the readout passes' own share", passesRest, passesMoving);
-    row("the loupe's share", loupeRest, loupeMoving);
+    CpuRow("the readout passes' own share", passesRest, passesMoving);
+    CpuRow("the loupe's share", loupeRest, loupeMoving);
     std::printf("| the loupe's share / the passes' share | %.2f | %.2f |\n", loupeRest / passesRest,
                 loupeMoving / passesMoving);
 }
@@ -402,13 +408,9 @@ void PrintLoupeTable(const Figures& alone, const Figures& ours, const Figures& l
 // Frozen, each pass that changes something writes the distance into the
 // title and the contrast into its field, instead of the live texts.
 void PrintFrozenTable(const Figures& live, const Figures& frozen) {
-    std::printf("\n| process + Wine server + X server, %% of a core | at rest | moving |\n"
-                "|---|---:|---:|\n");
-    const auto row = [](const char* name, double rest, double moving) {
-        std::printf("| %s | %.1f | %.1f |\n", name, rest, moving);
-    };
-    row("Huepeek live", AllThree(live.rest), AllThree(live.moving));
-    row("Huepeek frozen, the contrast shown", AllThree(frozen.rest), AllThree(frozen.moving));
+    PrintCpuTableHead();
+    CpuRow("Huepeek live", AllThree(live.rest), AllThree(live.moving));
+    CpuRow("Huepeek frozen, the contrast shown", AllThree(frozen.rest), AllThree(frozen.moving));
     std::printf("| frozen / live | %.2f | %.2f |\n", AllThree(frozen.rest) / AllThree(live.rest),
                 AllThree(frozen.moving) / AllThree(live.moving));
 }

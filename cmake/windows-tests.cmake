@@ -131,28 +131,19 @@ add_dependencies(win_freeze_tests colour_window)
 huepeek_windows_test(win_pick_tests tests/win/pick_test.cpp)
 huepeek_windows_test(win_loupe_tests tests/win/loupe_test.cpp)
 
-# Ctrl+C, checked from outside the program: the win64 build here, the shipped
-# 32-bit exe in the 32-bit tier.
-huepeek_windows_test(win_copy_tests tests/win/copy_test.cpp)
-add_dependencies(win_copy_tests Huepeek)
-set_property(TEST win_copy_tests APPEND PROPERTY ENVIRONMENT "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
-huepeek_wine_test(win_copy32_tests win_copy_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
-    HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
+# Tests of the program as a process, checked from outside it: the win64 build
+# here (<name>_tests), the shipped 32-bit exe in the 32-bit tier (<name>32_tests).
+function(huepeek_outside_test name source)
+    huepeek_windows_test(${name}_tests ${source})
+    add_dependencies(${name}_tests Huepeek)
+    set_property(TEST ${name}_tests APPEND PROPERTY ENVIRONMENT
+        "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
+    huepeek_wine_test(${name}32_tests ${name}_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+        HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
+endfunction()
 
-# The freeze key pressed in another program, checked from that program: the
-# win64 build here, the shipped 32-bit exe in the 32-bit tier.
-huepeek_windows_test(win_freeze_key_tests tests/win/freeze_key_test.cpp)
-add_dependencies(win_freeze_key_tests Huepeek)
-set_property(TEST win_freeze_key_tests APPEND PROPERTY ENVIRONMENT
-    "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
-huepeek_wine_test(win_freeze_key32_tests win_freeze_key_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
-    HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
-
-# The contrast while frozen, checked from outside the program: the win64
-# build here, the shipped 32-bit exe in the 32-bit tier.
-huepeek_windows_test(win_contrast_tests tests/win/contrast_test.cpp)
-add_dependencies(win_contrast_tests Huepeek)
-set_property(TEST win_contrast_tests APPEND PROPERTY ENVIRONMENT
-    "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
-huepeek_wine_test(win_contrast32_tests win_contrast_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
-    HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
+# Ctrl+C; the freeze key pressed in another program, checked from that
+# program; the contrast while frozen, read from its field.
+huepeek_outside_test(win_copy tests/win/copy_test.cpp)
+huepeek_outside_test(win_freeze_key tests/win/freeze_key_test.cpp)
+huepeek_outside_test(win_contrast tests/win/contrast_test.cpp)

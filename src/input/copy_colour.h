@@ -1,5 +1,5 @@
 // Ctrl+C on Start/Stop: the colour the fields show goes to the clipboard as
-// "#RRGGBB", and a small sign under the window says so for about a second.
+// "#RRGGBB", and a sign in the corner right of RES says so for about a second.
 #pragma once
 
 #include <windows.h>

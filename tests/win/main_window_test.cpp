@@ -51,11 +51,17 @@ HWND* const ControlHandles[] = {
 };
 static_assert(std::size(ControlHandles) == std::size(ExpectedControls));
 
-TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
+// The main window's child windows, in creation order.
+std::vector<HWND> MainWindowChildren() {
     std::vector<HWND> children;
     for (HWND w = GetWindow(MainWindow, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
         children.push_back(w);
     }
+    return children;
+}
+
+TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
+    const std::vector<HWND> children = MainWindowChildren();
     ASSERT_EQ(children.size(), ChildCount);
     for (std::size_t i = 0; i < std::size(ExpectedControls); ++i) {
         const ExpectedControl& expected = ExpectedControls[i];
@@ -96,10 +102,7 @@ TEST_F(MainWindowTest, TheContrastFieldComesLastEmptyInTheCornerBelowTheSigns) {
 }
 
 TEST_F(MainWindowTest, TheSignsComeAfterTheControlsHiddenOverTheEmptyCorner) {
-    std::vector<HWND> children;
-    for (HWND w = GetWindow(MainWindow, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-        children.push_back(w);
-    }
+    const std::vector<HWND> children = MainWindowChildren();
     ASSERT_EQ(children.size(), ChildCount);
     for (std::size_t i = 0; i < std::size(SignClasses); ++i) {
         HWND sign = children[std::size(ExpectedControls) + i];
