@@ -23,19 +23,32 @@ as_root() {
 }
 
 # Shows apt's progress compactly: one line a phase with its count, redrawn in
-# place on a terminal.
+# place on a terminal. (A shell loop, not awk: Debian's awk reads a pipe in
+# blocks, and would show the progress in bursts, long after it happened.)
 apt_progress() {
-    awk -v tty="$([ -t 1 ] && echo 1)" '
-        function show(what, n) {
-            if (n > total) total = n
-            if (tty) { printf "\r    %s %d/%d ", what, n, total; fflush() }
-            else if (n == total || n % 25 == 0) { printf "    %s %d/%d\n", what, n, total; fflush() }
-        }
+    local tty= line total=0 got=0 done=0 words
+    [ -t 1 ] && tty=1
+    show() { # <what> <count>
+        [ "$2" -gt "$total" ] && total=$2
+        if [ -n "$tty" ]; then
+            printf '\r    %s %d/%d ' "$1" "$2" "$total"
+        elif [ "$2" -eq "$total" ] || [ $(($2 % 25)) -eq 0 ]; then
+            printf '    %s %d/%d\n' "$1" "$2" "$total"
+        fi
+    }
+    while IFS= read -r line; do
+        case $line in
         # Upgraded packages are downloaded and set up too.
-        / upgraded, .* newly installed/ { total = $1 + $3 }
-        /^Get:/ { show("downloaded", ++got) }
-        /^Setting up / { show("set up", ++set) }
-        END { if (tty && total) print "" }'
+        *" upgraded, "*" newly installed"*)
+            read -r -a words <<<"$line"
+            total=$((words[0] + words[2]))
+            ;;
+        Get:*) show downloaded $((got += 1)) ;;
+        "Setting up "*) show "set up" $((done += 1)) ;;
+        esac
+    done
+    if [ -n "$tty" ] && [ "$total" -gt 0 ]; then echo; fi
+    return 0
 }
 
 # Installs whichever of the named packages are missing, saying why ($1) and
@@ -54,7 +67,7 @@ install_missing() {
 }
 
 install_packages() {
-    install_missing "the compilers, Wine and Xvfb (about 270 packages, 30 s on a first run)" "${PACKAGES[@]}"
+    install_missing "the compilers, Wine and Xvfb (about 270 packages, 45 s on a first run)" "${PACKAGES[@]}"
 }
 
 # Wine's 32-bit half, to run the shipped 32-bit program, and unless the mode is
@@ -62,7 +75,7 @@ install_packages() {
 install_32bit_packages() {
     dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
     if [ "$1" = native ]; then
-        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 100 packages, 15 s)" \
+        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 110 packages, 15 s)" \
             wine32:i386
     else
         install_missing "Wine's 32-bit half and the qemu-i386 emulator (about 1 minute)" \
@@ -135,12 +148,21 @@ unregister_i386_emulator() {
 # terminal, else a line a step (with the step's name), so that a log shows
 # the build's progress as it happens.
 build_progress() {
-    awk -v tty="$([ -t 1 ] && echo 1)" '
-        /^\[[0-9]+\/[0-9]+\]/ {
-            if (tty) { printf "\r    %s ", $1; fflush() }
-            else { print "    " $1 " " $NF; fflush() }
-        }
-        END { if (tty && NR) print "" }'
+    local tty= line
+    [ -t 1 ] && tty=1
+    while IFS= read -r line; do
+        case $line in
+        "["[0-9]*/[0-9]*"]"*)
+            if [ -n "$tty" ]; then
+                printf '\r    %s ' "${line%% *}"
+            else
+                printf '    %s %s\n' "${line%% *}" "${line##* }"
+            fi
+            ;;
+        esac
+    done
+    if [ -n "$tty" ]; then echo; fi
+    return 0
 }
 
 configure_and_build() {
@@ -155,8 +177,8 @@ configure_and_build() {
             local first
             case $preset in
             native) first="about 10 s" ;;
-            win32) first="about 35 s" ;;
-            *) first="about 45 s" ;;
+            win32) first="about 50 s" ;;
+            *) first="about 60 s" ;;
             esac
             stage "configuring and building $preset ($first the first time)"
         fi

@@ -62,7 +62,7 @@ void OnFreezeCommand(WPARAM wParam, LPARAM lParam) {
     if (StopFlag.load()) {
         return;
     }
-    if (wParam == 1) {
+    if (wParam == PickCommand) {
         ShowPick(*reinterpret_cast<const Pick*>(lParam));
     } else {
         ToggleMode();

@@ -3,9 +3,9 @@
 #include "shared/shared.h"
 
 void ToggleFreeze() {
-    SendMessageA(MainWindow, FreezeCommandMessage, 0, 0);
+    SendMessageA(MainWindow, FreezeCommandMessage, ToggleCommand, 0);
 }
 
 void FreezePick(const Pick& pick) {
-    SendMessageA(MainWindow, FreezeCommandMessage, 1, reinterpret_cast<LPARAM>(&pick));
+    SendMessageA(MainWindow, FreezeCommandMessage, PickCommand, reinterpret_cast<LPARAM>(&pick));
 }

@@ -8,9 +8,11 @@
 
 #include <windows.h>
 
-// The message that carries the command: wParam 0 toggles, 1 freezes the
-// Pick that lParam points at.
+// The message that carries the command: wParam says which, lParam points at
+// the Pick to freeze.
 inline constexpr UINT FreezeCommandMessage = WM_APP + 3;
+inline constexpr WPARAM ToggleCommand = 0;
+inline constexpr WPARAM PickCommand = 1;
 
 // A pixel read where the user pointed, in physical screen pixels.
 struct Pick {
