@@ -17,8 +17,9 @@ constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE;
 
 static_assert(ButtonStyle == 0x50001004 && FieldStyle == 0x50002000 && LabelStyle == 0x50000000);
 
-// In the empty corner right of the combined value, where the signs show.
-constexpr RECT ContrastPlace = {128, 70, 206, 100};
+// Its two lines in the empty corner, where the signs show.
+constexpr RECT ContrastPlace = {EmptyCorner.left, EmptyCorner.top + 6, EmptyCorner.right,
+                                EmptyCorner.bottom - 6};
 
 // Below the signs, which were made before it and cover it while they show.
 void CreateContrastField(HWND window, HINSTANCE instance) {

@@ -8,8 +8,6 @@ Sign FreezeKeyHint("HuepeekKeyHint");
 
 namespace {
 
-// In the main window's client area.
-constexpr RECT SignPlace = {128, 64, 206, 106};
 constexpr UINT_PTR HideTimerId = 1;
 
 void Paint(HWND window) {
@@ -69,10 +67,10 @@ void Sign::Create(HWND parent) {
     signClass.lpszClassName = className_;
     RegisterClassA(&signClass); // refused, harmlessly, when it is already registered
     // Siblings clip it: a control made after it never draws over it.
-    window_ = CreateWindowExA(0, className_, "", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS,
-                              SignPlace.left, SignPlace.top, SignPlace.right - SignPlace.left,
-                              SignPlace.bottom - SignPlace.top, parent, nullptr,
-                              signClass.hInstance, nullptr);
+    window_ = CreateWindowExA(
+        0, className_, "", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS, EmptyCorner.left,
+        EmptyCorner.top, EmptyCorner.right - EmptyCorner.left, EmptyCorner.bottom - EmptyCorner.top,
+        parent, nullptr, signClass.hInstance, nullptr);
     if (window_ != nullptr) {
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }

@@ -34,14 +34,8 @@ extern std::atomic<int> SamplerDpiAwareness;
 // The message the sampler posts to MainWindow when it has a pass to show.
 inline constexpr UINT PassMessage = WM_APP + 1;
 
-// What one pass captured: the pixel's bytes and the pointer position, in
-// physical screen pixels.
-struct PassRecord {
-    PixelBytes pixel{};
-    LONG x = 0;
-    LONG y = 0;
-    friend bool operator==(const PassRecord&, const PassRecord&) = default;
-};
+// What one pass captured: the pixel under the pointer and the pointer position.
+using PassRecord = ScreenPixel;
 
 // Prepares the pixel buffer and the pacing event, clears StopFlag and starts
 // the sampler thread. Run once on the UI thread, before the message loop.

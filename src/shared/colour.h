@@ -18,3 +18,12 @@ struct Colour {
 constexpr Colour ColourOf(const PixelBytes& pixel) {
     return {pixel[2], pixel[1], pixel[0]};
 }
+
+// A pixel of the screen and where it lies, in physical screen pixels: what a
+// pass of the sampler captures, and what a pick freezes.
+struct ScreenPixel {
+    PixelBytes pixel{};
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const ScreenPixel&, const ScreenPixel&) = default;
+};

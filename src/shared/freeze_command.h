@@ -14,12 +14,8 @@ inline constexpr UINT FreezeCommandMessage = WM_APP + 3;
 inline constexpr WPARAM ToggleCommand = 0;
 inline constexpr WPARAM PickCommand = 1;
 
-// A pixel read where the user pointed, in physical screen pixels.
-struct Pick {
-    PixelBytes pixel{};
-    LONG x = 0;
-    LONG y = 0;
-};
+// A pixel read where the user pointed.
+using Pick = ScreenPixel;
 
 // Live: freezes the colour the fields show. Frozen: resumes.
 void ToggleFreeze();

@@ -29,6 +29,10 @@ extern HWND DecLabel, HexLabel, RedLabel, GreenLabel, BlueLabel, ResLabel, XLabe
 // pointer, in the empty corner right of the combined value. Empty while live.
 extern HWND ContrastField;
 
+// The empty corner of the main window's client area, right of the combined
+// value and below y, where no reading is: the signs and the contrast show there.
+inline constexpr RECT EmptyCorner = {128, 64, 206, 106};
+
 inline constexpr char ProgramTitle[] = " Huepeek";
 inline constexpr char LiveCaption[] = "Stop";
 inline constexpr char FrozenCaption[] = "Start";
