@@ -11,6 +11,7 @@
 #include "gradient_target.h"
 #include "literal_sampler.h"
 #include "loupe/loupe.h"
+#include "sampling/area.h"
 #include "sampling/sampler.h"
 #include "shared/freeze_command.h"
 #include "shared/shared.h"
@@ -415,6 +416,23 @@ void PrintFrozenTable(const Figures& live, const Figures& frozen) {
                 AllThree(frozen.moving) / AllThree(live.moving));
 }
 
+// An area of 15 x 15 pixels averaged in linear light at every pass, beside
+// the single pixel: one screen copy of the area a pass, and its average.
+void PrintAreaTable(const Figures& pixel, const Figures& area) {
+    PrintCpuTableHead();
+    CpuRow("Huepeek live, 1 x 1 (one pixel)", AllThree(pixel.rest), AllThree(pixel.moving));
+    CpuRow("Huepeek live, 15 x 15 average", AllThree(area.rest), AllThree(area.moving));
+    std::printf("| 15 x 15 / 1 x 1 | %.2f | %.2f |\n", AllThree(area.rest) / AllThree(pixel.rest),
+                AllThree(area.moving) / AllThree(pixel.moving));
+    const auto perPass = [](const Window& w) {
+        return 1e6 * (w.after.sampler - w.before.sampler) / w.Passes();
+    };
+    std::printf("| sampler thread CPU per pass, 1 x 1 (us) | %.1f | %.1f |\n", perPass(pixel.rest),
+                perPass(pixel.moving));
+    std::printf("| sampler thread CPU per pass, 15 x 15 (us) | %.1f | %.1f |\n", perPass(area.rest),
+                perPass(area.moving));
+}
+
 // Every sample behind the table, for bench/figures: design,measure,value.
 void WriteSamples(const char* path, const Figures& l, const Figures& o) {
     std::FILE* out = std::fopen(path, "w");
@@ -527,6 +545,20 @@ int main(int argc, char** argv) {
         },
         false);
 
+    const Figures area = Measure(
+        "Huepeek averaging 15 x 15", seconds,
+        [] {
+            AreaSide.store(LargestAreaSide); // as after seven steps of the "+" key
+            StartSampler();
+            return OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, WorkerThreadId);
+        },
+        [](HANDLE thread) {
+            FinishSampler();
+            AreaSide.store(1);
+            CloseHandle(thread);
+        },
+        false);
+
     std::printf("%.0f s per window; allocation counter %s\n\n", seconds,
                 countingWorks ? "working (saw its probe)" : "NOT working");
     PrintTable(literal, ours, countingWorks);
@@ -536,6 +568,7 @@ int main(int argc, char** argv) {
                 alone.moving.Percent(&Snapshot::xserver));
     PrintLoupeTable(alone, ours, loupe);
     PrintFrozenTable(ours, frozen);
+    PrintAreaTable(ours, area);
     if (argc > 2) {
         WriteSamples(argv[2], literal, ours);
     }

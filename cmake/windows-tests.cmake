@@ -55,7 +55,7 @@ function(huepeek_wine_test name program prefix label)
 endfunction()
 
 huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
-    tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp)
+    tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp tests/area_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
 add_dependencies(win_real_input_tests Huepeek)
@@ -147,3 +147,5 @@ endfunction()
 huepeek_outside_test(win_copy tests/win/copy_test.cpp)
 huepeek_outside_test(win_freeze_key tests/win/freeze_key_test.cpp)
 huepeek_outside_test(win_contrast tests/win/contrast_test.cpp)
+# The area a reading averages: keys, wheel, freeze, copy, the pixels left out.
+huepeek_outside_test(win_area tests/win/area_test.cpp)

@@ -10,6 +10,7 @@ add_library(huepeek_app STATIC
     src/app/main_window.cpp
     src/app/display.cpp
     src/app/program.cpp
+    src/input/area_choice.cpp
     src/input/copy_colour.cpp
     src/input/freeze_key.cpp
     src/input/pick.cpp
@@ -20,6 +21,7 @@ add_library(huepeek_app STATIC
     src/platform/monitors.cpp
     src/platform/pace_timer.cpp
     src/platform/pixel_buffer.cpp
+    src/sampling/area_capture.cpp
     src/sampling/sampler.cpp
     src/shared/freeze_command.cpp
     src/shared/own_windows.cpp

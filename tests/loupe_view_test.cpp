@@ -25,7 +25,8 @@ Bgr PatternAt(std::int32_t x, std::int32_t y) {
 
 class LoupePicture : public ::testing::Test {
   protected:
-    void Draw(ScreenPoint pointer, std::span<const ScreenRect> monitors = ThreeMonitors) {
+    void Draw(ScreenPoint pointer, std::span<const ScreenRect> monitors = ThreeMonitors,
+              int areaSide = 1) {
         const ScreenRect shown = LoupeBlock(pointer);
         for (int row = 0; row < LoupeCells; ++row) {
             for (int column = 0; column < LoupeCells; ++column) {
@@ -37,7 +38,8 @@ class LoupePicture : public ::testing::Test {
                 at[2] = c.r;
             }
         }
-        DrawLoupe(block_.data(), BlockStride, pointer, monitors, picture_.data(), PictureStride);
+        DrawLoupe(block_.data(), BlockStride, pointer, monitors, picture_.data(), PictureStride,
+                  areaSide);
     }
     Bgr At(int x, int y) const {
         const std::uint8_t* p = &picture_[static_cast<std::size_t>(y * PictureStride + 3 * x)];
@@ -82,6 +84,30 @@ TEST_F(LoupePicture, EveryCellIsThePixelItStandsForWithAGridBetween) {
         EXPECT_EQ(At(i, LoupeSide - 1), LoupeGridColour);
         EXPECT_EQ(At(LoupeSide - 1, i), LoupeGridColour);
         EXPECT_EQ(At(i, 8), LoupeGridColour); // between the first row of cells and the second
+    }
+}
+
+TEST_F(LoupePicture, TheOutlineGoesRoundTheCellsOfTheAreaAveraged) {
+    for (const int side : {3, 5, 15}) {
+        SCOPED_TRACE(side);
+        Draw({10, 10}, ThreeMonitors, side); // a dark centre: a white outline
+        const int reach = side / 2;
+        // The grid line round the area's cells, and the ring just within it.
+        const int from = (LoupeReach - reach) * LoupeCellPitch;
+        const int to = (LoupeReach + reach + 1) * LoupeCellPitch;
+        for (int i = from; i <= to; ++i) {
+            EXPECT_EQ(At(i, from), White);
+            EXPECT_EQ(At(from, i), White);
+            EXPECT_EQ(At(i, to), White);
+            EXPECT_EQ(At(to, i), White);
+        }
+        EXPECT_EQ(At(from + 1, from + 4), White);
+        // Every cell inside shows its pixel whole, but for the ring of the
+        // area's outer cells; the centre cell has no outline of its own.
+        EXPECT_TRUE(CellIs(LoupeReach, LoupeReach, PatternAt(10, 10)));
+        if (side < LoupeCells) {
+            EXPECT_TRUE(CellIs(0, 0, PatternAt(3, 3))) << "a cell outside the area is outlined";
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // Readout texts, distances and rounding. Runs natively and, under Wine, in
 // the 64-bit Windows build.
-#include "sampling/readout.h"
+#include "colour/readout.h"
 
 #include <gtest/gtest.h>
 

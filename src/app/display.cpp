@@ -1,6 +1,6 @@
 #include "app/display.h"
 
-#include "sampling/contrast.h"
+#include "colour/contrast.h"
 #include "sampling/sampler.h"
 #include "shared/shared.h"
 
@@ -30,6 +30,9 @@ void ShowDistance(const PixelBytes& pixel) {
     const Colour frozen = ShownColour.value_or(Colour{});
     WriteField(MainWindow, DecimalText(ColourDistance(pixel, frozen)));
     WriteField(ContrastField, ContrastTextOf(frozen, ColourOf(pixel)));
+    if (!IsWindowVisible(ContrastField)) {
+        ShowWindow(ContrastField, SW_SHOWNA);
+    }
 }
 
 void ShowPosition(LONG x, LONG y) {

@@ -17,18 +17,26 @@ constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE;
 
 static_assert(ButtonStyle == 0x50001004 && FieldStyle == 0x50002000 && LabelStyle == 0x50000000);
 
-// Its two lines in the empty corner, where the signs show.
-constexpr RECT ContrastPlace = {EmptyCorner.left, EmptyCorner.top + 6, EmptyCorner.right,
-                                EmptyCorner.bottom - 6};
+constexpr DWORD CornerFieldStyle = WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX;
 
-// Below the signs, which were made before it and cover it while they show.
+// Below the signs, which were made before it and cover it while they show;
+// hidden while it has nothing to say (live).
 void CreateContrastField(HWND window, HINSTANCE instance) {
-    ContrastField = CreateWindowExA(
-        0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX,
-        ContrastPlace.left, ContrastPlace.top, ContrastPlace.right - ContrastPlace.left,
-        ContrastPlace.bottom - ContrastPlace.top, window, nullptr, instance, nullptr);
+    ContrastField = CreateWindowExA(0, "STATIC", "", CornerFieldStyle, ContrastPlace.left,
+                                    ContrastPlace.top, ContrastPlace.right - ContrastPlace.left,
+                                    ContrastPlace.bottom - ContrastPlace.top, window, nullptr,
+                                    instance, nullptr);
     SendMessageA(ContrastField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()),
                  MAKELPARAM(0, 0));
+}
+
+// Below the contrast, hidden while a reading is of a single pixel. A wide
+// window, so that its multiplication sign shows in any code page.
+void CreateAreaField(HWND window, HINSTANCE instance) {
+    AreaField = CreateWindowExW(0, L"STATIC", L"", CornerFieldStyle, AreaPlace.left, AreaPlace.top,
+                                AreaPlace.right - AreaPlace.left, AreaPlace.bottom - AreaPlace.top,
+                                window, nullptr, instance, nullptr);
+    SendMessageW(AreaField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(0, 0));
 }
 
 void CreateControls(HWND window) {
@@ -42,6 +50,7 @@ void CreateControls(HWND window) {
     WatchStartStopButton();
     CreateSigns(window);
     CreateContrastField(window, instance);
+    CreateAreaField(window, instance);
     CreateLoupe(window);
     FocusStartStop();
 }
@@ -53,6 +62,7 @@ void ToggleMode() {
         SetWindowTextA(StartStopButton, LiveCaption);
         SetWindowTextA(MainWindow, ProgramTitle);
         SetWindowTextA(ContrastField, ""); // live, there is nothing to compare with
+        ShowWindow(ContrastField, SW_HIDE);
     }
     RequestRefresh();
 }
@@ -137,6 +147,9 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_WINDOWPOSCHANGED:
         NoteMainWindowMoved();
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DISPLAYCHANGE:
+        NoteDisplayChanged();
         return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -1,7 +1,7 @@
 #include "input/copy_colour.h"
 
 #include "input/sign.h"
-#include "sampling/readout.h"
+#include "colour/readout.h"
 #include "shared/shared.h"
 
 #include <cstring>

@@ -5,10 +5,14 @@
 
 #include <windows.h>
 
-// The pixel at the point (physical pixels), read now. False where Huepeek's
-// own window lies there, or if the screen could not be read.
+// The pixel at the point (physical pixels), read now, or with an area larger
+// than a pixel the area's average. False where Huepeek's own window lies at
+// the point, or if the screen could not be read.
 bool ReadPickAt(POINT point, Pick& pick);
 
-// The same under the pointer; false also where the loupe is or was a moment
-// ago, whose picture the screen there may still show.
+// Whether the loupe is or was a moment ago over the area around the point,
+// whose picture the screen there may still show.
+bool LoupeLingersOverArea(POINT point);
+
+// The same under the pointer; false also where the loupe lingers over the area.
 bool ReadPickUnderPointer(Pick& pick);

@@ -1,5 +1,6 @@
 #include "input/user_input.h"
 
+#include "input/area_choice.h"
 #include "input/copy_colour.h"
 #include "input/freeze_key.h"
 #include "input/nudge.h"
@@ -44,7 +45,7 @@ void PickUnderPointer() {
     if (!GetCursorPos(&point)) {
         return;
     }
-    const bool underLoupe = LoupeLingersAt(point);
+    const bool underLoupe = LoupeLingersOverArea(point);
     HideLoupe();
     if (underLoupe && SetTimer(StartStopButton, PickTimerId, PickDelayMs, nullptr) != 0) {
         PendingPick = point;
@@ -153,6 +154,13 @@ LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, L
             PickUnderPointer();
         }
         break;
+    case WM_MOUSEWHEEL:
+        if (held) {
+            // During a drag: away from the user, a larger area.
+            StepAreaSide(GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
+        }
+        break;
     case WM_CAPTURECHANGED:
         if (Dragging) {
             ShowDragCursor(false);
@@ -186,6 +194,10 @@ LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, L
             return 0;
         }
         if (NudgeForKey(wParam)) {
+            return 0;
+        }
+        if (const int step = AreaStepForKey(wParam); step != 0) {
+            StepAreaSide(step);
             return 0;
         }
         break;

@@ -1,5 +1,6 @@
 // The user's input beyond the button's own click: the keyboard focus, the drag
-// from Start/Stop that picks a pixel, and the arrow keys that nudge the pointer.
+// from Start/Stop that picks a pixel, the arrow keys that nudge the pointer,
+// and the keys and wheel that choose the area a reading averages.
 #pragma once
 
 #include <windows.h>

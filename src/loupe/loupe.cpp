@@ -6,6 +6,7 @@
 #include "platform/pace_timer.h"
 #include "platform/pixel_buffer.h"
 #include "shared/own_windows.h"
+#include "shared/shared.h"
 
 #include <atomic>
 #include <cstring>
@@ -48,6 +49,7 @@ struct LoupeState {
     // What the picture shows now: unchanged, it is not drawn again.
     std::array<std::uint8_t, BlockBytes> drawnBlock;
     ScreenPoint drawnPointer;
+    int drawnSide = 1; // the area outlined
     bool drawn = false;
 };
 LoupeState* State = nullptr;
@@ -125,15 +127,17 @@ bool DrawAround(ScreenPoint pointer) {
         return false;
     }
     const std::uint8_t* pixels = Block->ScanLine0();
-    if (State->drawn && pointer == State->drawnPointer &&
+    const int side = AreaSide.load();
+    if (State->drawn && pointer == State->drawnPointer && side == State->drawnSide &&
         std::memcmp(pixels, State->drawnBlock.data(), BlockBytes) == 0) {
         return false; // the same picture
     }
     std::memcpy(State->drawnBlock.data(), pixels, BlockBytes);
     State->drawnPointer = pointer;
+    State->drawnSide = side;
     State->drawn = true;
     DrawLoupe(pixels, Block->Stride(), pointer, State->monitors.View(), Picture->ScanLine0(),
-              Picture->Stride());
+              Picture->Stride(), side);
     return true;
 }
 

@@ -5,11 +5,6 @@
 
 namespace {
 
-bool OnAMonitor(std::span<const ScreenRect> monitors, std::int64_t x, std::int64_t y) {
-    return std::any_of(monitors.begin(), monitors.end(),
-                       [&](const ScreenRect& m) { return Contains(m, x, y); });
-}
-
 // Along one axis: after the pointer if the loupe fits before the monitor's
 // far edge, else before it; held on the monitor where neither side fits.
 std::int32_t PlaceAlong(std::int32_t pointer, std::int32_t low, std::int32_t high) {
@@ -21,16 +16,17 @@ std::int32_t PlaceAlong(std::int32_t pointer, std::int32_t low, std::int32_t hig
     return static_cast<std::int32_t>(std::max<std::int64_t>(before, low));
 }
 
-// The colour of the picture's pixel (x, y): the centre cell's outline (on the
-// grid line around that cell and a ring just within it), a grid line, a
+// The colour of the picture's pixel (x, y): the outline of the area's cells
+// (on the grid line around them and a ring just within it), a grid line, a
 // cell's pixel or the "no screen" mark.
 using OnScreen = std::array<std::array<bool, LoupeCells>, LoupeCells>; // [row][column]
 
 Bgr PictureAt(int x, int y, const std::uint8_t* block, std::size_t blockStride,
-              const OnScreen& onScreen, Bgr outline) {
+              const OnScreen& onScreen, Bgr outline, int areaReach) {
     const int centre = LoupeSide / 2;
     const int fromCentre = std::max(std::abs(x - centre), std::abs(y - centre));
-    if (fromCentre == LoupeCellPitch / 2 || fromCentre == LoupeCellPitch / 2 - 1) {
+    const int ring = areaReach * LoupeCellPitch + LoupeCellPitch / 2;
+    if (fromCentre == ring || fromCentre == ring - 1) {
         return outline;
     }
     const int column = (x - 1) / LoupeCellPitch, row = (y - 1) / LoupeCellPitch;
@@ -48,18 +44,6 @@ Bgr PictureAt(int x, int y, const std::uint8_t* block, std::size_t blockStride,
 
 } // namespace
 
-ScreenRect Bounds(std::span<const ScreenRect> monitors) {
-    if (monitors.empty()) {
-        return {};
-    }
-    ScreenRect bounds = monitors.front();
-    for (const ScreenRect& m : monitors) {
-        bounds = {std::min(bounds.left, m.left), std::min(bounds.top, m.top),
-                  std::max(bounds.right, m.right), std::max(bounds.bottom, m.bottom)};
-    }
-    return bounds;
-}
-
 ScreenRect LoupeBlock(ScreenPoint pointer) {
     return {pointer.x - LoupeReach, pointer.y - LoupeReach, pointer.x + LoupeReach + 1,
             pointer.y + LoupeReach + 1};
@@ -72,7 +56,7 @@ Bgr OutlineFor(Bgr colour) {
 
 void DrawLoupe(const std::uint8_t* block, std::size_t blockStride, ScreenPoint pointer,
                std::span<const ScreenRect> monitors, std::uint8_t* picture,
-               std::size_t pictureStride) {
+               std::size_t pictureStride, int areaSide) {
     const std::uint8_t* centre = block + static_cast<std::size_t>(LoupeReach) * blockStride +
                                  3 * static_cast<std::size_t>(LoupeReach);
     const Bgr outline = OutlineFor({centre[0], centre[1], centre[2]});
@@ -80,14 +64,14 @@ void DrawLoupe(const std::uint8_t* block, std::size_t blockStride, ScreenPoint p
     for (int row = 0; row < LoupeCells; ++row) {
         for (int column = 0; column < LoupeCells; ++column) {
             onScreen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                OnAMonitor(monitors, std::int64_t{pointer.x} - LoupeReach + column,
-                           std::int64_t{pointer.y} - LoupeReach + row);
+                OnAnyMonitor(monitors, std::int64_t{pointer.x} - LoupeReach + column,
+                             std::int64_t{pointer.y} - LoupeReach + row);
         }
     }
     for (int y = 0; y < LoupeSide; ++y) {
         std::uint8_t* at = picture + static_cast<std::size_t>(y) * pictureStride;
         for (int x = 0; x < LoupeSide; ++x) {
-            const Bgr colour = PictureAt(x, y, block, blockStride, onScreen, outline);
+            const Bgr colour = PictureAt(x, y, block, blockStride, onScreen, outline, areaSide / 2);
             *at++ = colour.b;
             *at++ = colour.g;
             *at++ = colour.r;

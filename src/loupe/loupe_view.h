@@ -37,9 +37,6 @@ inline constexpr Bgr NoScreenLine = {0xff, 0xff, 0xff};
 inline constexpr Bgr Black = {0, 0, 0};
 inline constexpr Bgr White = {0xff, 0xff, 0xff};
 
-// The smallest rectangle around all the monitors; empty if there are none.
-ScreenRect Bounds(std::span<const ScreenRect> monitors);
-
 // The screen pixels the loupe shows around the pointer.
 ScreenRect LoupeBlock(ScreenPoint pointer);
 
@@ -50,10 +47,11 @@ Bgr OutlineFor(Bgr colour);
 // Draws the picture: LoupeSide rows of LoupeSide pixels, rows pictureStride
 // bytes apart. block holds the pixels of LoupeBlock(pointer), LoupeCells rows
 // of LoupeCells pixels, rows blockStride bytes apart; only those on one of
-// the monitors are shown as colours.
+// the monitors are shown as colours. The outline goes round the areaSide x
+// areaSide cells around the centre that a reading averages.
 void DrawLoupe(const std::uint8_t* block, std::size_t blockStride, ScreenPoint pointer,
                std::span<const ScreenRect> monitors, std::uint8_t* picture,
-               std::size_t pictureStride);
+               std::size_t pictureStride, int areaSide = 1);
 
 // Where the loupe goes for the pointer: below and right of it, and on the
 // other side wherever that would leave the pointer's monitor. The result

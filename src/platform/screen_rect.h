@@ -1,7 +1,9 @@
 // Points and rectangles of the screen, in physical pixels, on plain integers.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 
 struct ScreenPoint {
     std::int32_t x = 0;
@@ -31,4 +33,23 @@ inline ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
 
 inline bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the point lies on one of the monitors.
+inline bool OnAnyMonitor(std::span<const ScreenRect> monitors, std::int64_t x, std::int64_t y) {
+    return std::any_of(monitors.begin(), monitors.end(),
+                       [&](const ScreenRect& m) { return Contains(m, x, y); });
+}
+
+// The smallest rectangle around all the monitors; empty if there are none.
+inline ScreenRect Bounds(std::span<const ScreenRect> monitors) {
+    if (monitors.empty()) {
+        return {};
+    }
+    ScreenRect bounds = monitors.front();
+    for (const ScreenRect& m : monitors) {
+        bounds = {std::min(bounds.left, m.left), std::min(bounds.top, m.top),
+                  std::max(bounds.right, m.right), std::max(bounds.bottom, m.bottom)};
+    }
+    return bounds;
 }

@@ -1,6 +1,7 @@
 #include "sampling/sampler.h"
 
 #include "platform/dpi_awareness.h"
+#include "sampling/area_capture.h"
 #include "shared/own_windows.h"
 #include "shared/shared.h"
 
@@ -42,7 +43,12 @@ std::atomic<bool> RefreshRequested{true};
 // Where the main window lies, in the sampler thread's physical pixels; read
 // again after the UI thread has seen it move.
 std::atomic<bool> MainWindowMoved{true};
-RECT MainWindowPlace{};
+ScreenRect MainWindowRect{};
+
+// The monitors, in the sampler thread's physical pixels, for an area larger
+// than a pixel; read again after the UI thread has seen the display change.
+std::atomic<bool> DisplayChanged{true};
+MonitorList Monitors;
 
 void CALLBACK IdleTimerCallback(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
 
@@ -81,24 +87,46 @@ bool OverMainWindow(POINT point) {
         return true;
     }
     if (MainWindowMoved.load(std::memory_order_relaxed) && MainWindowMoved.exchange(false)) {
-        if (!GetWindowRect(MainWindow, &MainWindowPlace)) {
-            MainWindowPlace = {};
-        }
+        MainWindowRect = MainWindowPlace();
     }
-    const RECT& place = MainWindowPlace;
-    if (point.x < place.left || point.x >= place.right || point.y < place.top ||
-        point.y >= place.bottom) {
-        return false;
-    }
-    return MainWindowAt(point);
+    return Contains(MainWindowRect, point.x, point.y) && MainWindowAt(point);
 }
 
-// Steps 1 and 2 of a pass: the pointer position and the pixel there. False,
-// and the record untouched, if either could not be had (so that no wrong
-// value is shown) or the pointer is over Huepeek's own window.
-bool CapturePass(PixelBuffer& bitmap, PassRecord& pass) {
+// The average of the area larger than a pixel around the pointer, its
+// pixels on Huepeek's window left out; false where the loupe is or was a
+// moment ago over any of it, or if the screen could not be read.
+bool CaptureArea(PixelBuffer& buffer, POINT position, int side, PixelBytes& average) {
+    if (LoupeLingersOver(AreaAround({position.x, position.y}, side))) {
+        return false;
+    }
+    if (DisplayChanged.load(std::memory_order_relaxed) && DisplayChanged.exchange(false)) {
+        Monitors = ReadMonitors();
+    }
+    return ReadAreaAverage(buffer, position, side, Monitors, MainWindowRect, average);
+}
+
+// Steps 1 and 2 of a pass: the pointer position and the pixel there, or the
+// average of the area around it. False, and the record untouched, if either
+// could not be had (so that no wrong value is shown) or the pointer is over
+// Huepeek's own window.
+bool CapturePass(PixelBuffer& bitmap, std::unique_ptr<PixelBuffer>& area, PassRecord& pass) {
     POINT position{};
-    if (!GetCursorPos(&position) || OverMainWindow(position) || !bitmap.CopyFromScreen(position)) {
+    if (!GetCursorPos(&position) || OverMainWindow(position)) {
+        return false;
+    }
+    const int side = AreaSide.load(std::memory_order_relaxed);
+    if (side > 1) {
+        if (area == nullptr) {
+            area = CreateAreaBuffer(); // once, at the first area larger than a pixel
+        }
+        PixelBytes average{};
+        if (area == nullptr || !CaptureArea(*area, position, side, average)) {
+            return false;
+        }
+        pass = {average, position.x, position.y};
+        return true;
+    }
+    if (!bitmap.CopyFromScreen(position)) {
         return false;
     }
     const std::uint8_t* row = PixelRows[0];
@@ -125,6 +153,7 @@ void StartSampler() {
     RefreshRequested.store(true);
     PassPosted.store(false);
     MainWindowMoved.store(true);
+    DisplayChanged.store(true);
     // Without a buffer or an event there is nothing to sample with: the
     // fields stay empty rather than show a value that was never read.
     if (bitmap == nullptr || PaceEvent == nullptr) {
@@ -158,6 +187,7 @@ bool FinishSampler() {
 
 DWORD WINAPI SamplerThread(LPVOID) {
     const std::unique_ptr<PixelBuffer> bitmap(PixelBitmap);
+    std::unique_ptr<PixelBuffer> area; // for an area larger than a pixel
     // Pointer and screen copy both in physical pixels, on any display scaling;
     // the window keeps its designed size.
     MakeThreadPerMonitorAware();
@@ -168,7 +198,7 @@ DWORD WINAPI SamplerThread(LPVOID) {
         // A pass that captured nothing counts as the last one shown, which a
         // refresh (a change of mode) shows again.
         PassRecord pass = shown;
-        if ((CapturePass(*bitmap, pass) || shownAny) &&
+        if ((CapturePass(*bitmap, area, pass) || shownAny) &&
             (RefreshRequested.exchange(false) || !(pass == shown))) {
             PublishPass(pass);
             shown = pass;
@@ -210,4 +240,8 @@ void RequestRefresh() {
 
 void NoteMainWindowMoved() {
     MainWindowMoved.store(true);
+}
+
+void NoteDisplayChanged() {
+    DisplayChanged.store(true);
 }

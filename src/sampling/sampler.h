@@ -9,12 +9,14 @@
 // shutdown can never deadlock with it.
 //
 // A pass whose pointer lies over Huepeek's own window captures nothing: what
-// is shown stays what the last pass outside it showed.
+// is shown stays what the last pass outside it showed. With an area larger
+// than a pixel (AreaSide), a pass captures the area's average in linear
+// light, in place of the pixel.
 #pragma once
 
 #include "platform/pace_timer.h"
 #include "platform/pixel_buffer.h"
-#include "sampling/readout.h"
+#include "colour/readout.h"
 #include "sampling/row_table.h"
 
 #include <windows.h>
@@ -65,3 +67,7 @@ void RequestRefresh();
 // On the UI thread: the main window has moved or changed size, so the
 // sampler reads its place again before its next pass.
 void NoteMainWindowMoved();
+
+// On the UI thread: the monitors have changed, so the sampler reads them
+// again before its next pass.
+void NoteDisplayChanged();

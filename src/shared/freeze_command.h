@@ -4,7 +4,7 @@
 // UI thread, where the mode lives (the button's caption).
 #pragma once
 
-#include "shared/colour.h"
+#include "colour/colour.h"
 
 #include <windows.h>
 

@@ -32,12 +32,16 @@ void PublishLoupeTrail(const LoupeTrail& trail) {
 }
 
 bool LoupeLingersAt(POINT point) {
+    return LoupeLingersOver({point.x, point.y, point.x + 1, point.y + 1});
+}
+
+bool LoupeLingersOver(const ScreenRect& rect) {
     const std::int64_t until = SharedCoversUntil.load();
     if (until == 0 || until <= NowMs()) {
         return false; // hidden, and lingering nowhere any more
     }
     AcquireSRWLockShared(&SharedTrailLock);
-    const bool lingers = SharedTrail.Covers({point.x, point.y}, NowMs());
+    const bool lingers = SharedTrail.Touches(rect, NowMs());
     ReleaseSRWLockShared(&SharedTrailLock);
     return lingers;
 }

@@ -19,3 +19,5 @@ void PublishLoupeTrail(const LoupeTrail& trail);
 // the loupe is hidden and has lingered nowhere for a while, this is one
 // atomic load.
 bool LoupeLingersAt(POINT point);
+// The same for any pixel of the rectangle.
+bool LoupeLingersOver(const ScreenRect& rect);

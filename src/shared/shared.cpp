@@ -14,6 +14,8 @@ HWND ResField = nullptr, XField = nullptr, YField = nullptr;
 HWND DecLabel = nullptr, HexLabel = nullptr, RedLabel = nullptr, GreenLabel = nullptr;
 HWND BlueLabel = nullptr, ResLabel = nullptr, XLabel = nullptr, YLabel = nullptr;
 HWND ContrastField = nullptr;
+HWND AreaField = nullptr;
+std::atomic<int> AreaSide{1};
 
 Caption ReadCaption(HWND window) {
     Caption caption;

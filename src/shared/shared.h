@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gdi.h"
-#include "shared/colour.h"
+#include "colour/colour.h"
 
 #include <windows.h>
 
@@ -28,10 +28,25 @@ extern HWND DecLabel, HexLabel, RedLabel, GreenLabel, BlueLabel, ResLabel, XLabe
 // While frozen: the contrast of the frozen colour against the colour under the
 // pointer, in the empty corner right of the combined value. Empty while live.
 extern HWND ContrastField;
+// The area a reading averages, when larger than one pixel, as text ("5 x 5
+// average", with a multiplication sign): in the same corner, below the
+// contrast; hidden for a single pixel.
+extern HWND AreaField;
+
+// The side of the square of physical pixels a reading averages, centred on
+// the pixel under the pointer: 1 (at every start), 3, 5 ... 15. Set on the UI
+// thread, read by every reading.
+extern std::atomic<int> AreaSide;
 
 // The empty corner of the main window's client area, right of the combined
-// value and below y, where no reading is: the signs and the contrast show there.
+// value and below y, where no reading is: the signs, the contrast and the
+// area show there.
 inline constexpr RECT EmptyCorner = {128, 64, 206, 106};
+// The contrast's two lines at the top of the corner, the area's line below.
+inline constexpr RECT ContrastPlace = {EmptyCorner.left, EmptyCorner.top + 2, EmptyCorner.right,
+                                       EmptyCorner.top + 28};
+inline constexpr RECT AreaPlace = {EmptyCorner.left, EmptyCorner.top + 28, EmptyCorner.right,
+                                   EmptyCorner.bottom};
 
 inline constexpr char ProgramTitle[] = " Huepeek";
 inline constexpr char LiveCaption[] = "Stop";

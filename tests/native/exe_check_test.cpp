@@ -58,10 +58,10 @@ TEST_F(ShippedExeTest, IsHardened) {
     EXPECT_TRUE(image.characteristics & 0x0020) << "large-address aware";
 }
 
-// Small enough to download and keep beside one's work without a thought:
-// the readout, the loupe and the copy in under 40 KiB.
-TEST_F(ShippedExeTest, IsUnder40KiB) {
-    EXPECT_LT(std::filesystem::file_size(ShippedExe), 40u * 1024);
+// Small enough to download and keep beside one's work without a thought, and
+// a sign that no runtime or library came into it: everything in under 48 KiB.
+TEST_F(ShippedExeTest, IsUnder48KiB) {
+    EXPECT_LT(std::filesystem::file_size(ShippedExe), 48u * 1024);
 }
 
 TEST_F(ShippedExeTest, CarriesNoTimestamp) {

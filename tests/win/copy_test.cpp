@@ -18,40 +18,6 @@
 
 namespace {
 
-// The clipboard's text (CF_TEXT), or "" if it has none or cannot be opened.
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) {
-        return text;
-    }
-    if (HANDLE data = GetClipboardData(CF_TEXT); data != nullptr) {
-        if (const auto* chars = static_cast<const char*>(GlobalLock(data)); chars != nullptr) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-// The same through a native X program (xclip), which Wine's desktop serves.
-std::string XClipboardText() {
-    return LinuxOutput("/usr/bin/xclip -o -selection clipboard").value_or("(xclip failed)");
-}
-
-// What the thread of the given window (which may belong to another process)
-// is doing with its input: which window has the focus, which the mouse capture.
-GUITHREADINFO InputOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    return info;
-}
-
-HWND FocusOf(HWND window) {
-    return InputOf(window).hwndFocus;
-}
-
 class CopyTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {

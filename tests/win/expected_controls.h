@@ -61,14 +61,18 @@ inline const ExpectedControl ExpectedControls[] = {
 // hidden until they have something to say.
 inline const char* const SignClasses[] = {"HuepeekCopied", "HuepeekKeyNotice", "HuepeekKeyHint"};
 inline constexpr RECT SignRect = {128, 64, 206, 106};
-// Last, the contrast field in the same corner, below the signs: a static
-// control whose text a screen reader reads, empty while live.
-inline constexpr RECT ContrastRect = {128, 70, 206, 100};
-inline constexpr LONG ContrastStyle = 0x54000081; // WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS,
-                                                  // SS_CENTER, SS_NOPREFIX
-// Every child window of the main window: the controls, the signs, the contrast field.
-inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses) + 1;
-inline constexpr std::size_t ContrastIndex = ChildCount - 1;
+// Then, in the same corner below the signs, the contrast field (empty and
+// hidden while live) and under it the area field (hidden for one pixel):
+// static controls whose text a screen reader reads.
+inline constexpr RECT ContrastRect = {128, 66, 206, 92};
+inline constexpr RECT AreaRect = {128, 92, 206, 106};
+inline constexpr LONG CornerFieldStyle = 0x44000081; // WS_CHILD, WS_CLIPSIBLINGS,
+                                                     // SS_CENTER, SS_NOPREFIX
+// Every child window of the main window: the controls, the signs, the
+// contrast field, the area field.
+inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses) + 2;
+inline constexpr std::size_t ContrastIndex = ChildCount - 2;
+inline constexpr std::size_t AreaIndex = ChildCount - 1;
 
 // Positions in that order: the button, the first of the seven colour fields
 // (red decimal to the combined value), and the x and y fields.

@@ -8,7 +8,7 @@
 #include "colour_target.h"
 #include "expected_controls.h"
 #include "program_under_test.h"
-#include "sampling/readout.h"
+#include "colour/readout.h"
 #include "user_input.h"
 
 #include <gtest/gtest.h>

@@ -31,8 +31,9 @@ inline std::string Describe(Bgr c) {
 // What is wrong with the loupe on the screen for the pointer at p over a
 // pattern, or "" if nothing: its place (beside the pointer, on its monitor),
 // the colour of every cell (the "no screen" mark where no monitor lies), and
-// every pixel of the picture, the grid and the outline too.
-inline std::string LoupeMismatch(POINT p) {
+// every pixel of the picture, the grid and the outline (round the cells of an
+// area of areaSide) too.
+inline std::string LoupeMismatch(POINT p, int areaSide = 1, Painter painter = PatternAt) {
     const HWND loupe = ShownLoupe();
     if (loupe == nullptr) {
         return "no loupe shown";
@@ -62,7 +63,7 @@ inline std::string LoupeMismatch(POINT p) {
     for (int row = 0; row < LoupeCells; ++row) {
         for (int column = 0; column < LoupeCells; ++column) {
             const LONG x = block.left + column, y = block.top + row;
-            const Bgr pattern = PatternAt(x, y);
+            const Bgr pattern = painter(x, y);
             std::uint8_t* px = &pixels[static_cast<std::size_t>((row * LoupeCells + column) * 3)];
             px[0] = pattern.b;
             px[1] = pattern.g;
@@ -82,7 +83,8 @@ inline std::string LoupeMismatch(POINT p) {
     }
     // Every pixel: no gaps, the grid and the outline where they belong.
     std::vector<std::uint8_t> picture(static_cast<std::size_t>(shot->Stride() * LoupeSide));
-    DrawLoupe(pixels.data(), LoupeCells * 3, {p.x, p.y}, monitors, picture.data(), shot->Stride());
+    DrawLoupe(pixels.data(), LoupeCells * 3, {p.x, p.y}, monitors, picture.data(), shot->Stride(),
+              areaSide);
     for (int y = 0; y < LoupeSide; ++y) {
         for (int x = 0; x < LoupeSide; ++x) {
             const std::uint8_t* e = &picture[static_cast<std::size_t>(y) * shot->Stride() +
@@ -99,10 +101,11 @@ inline std::string LoupeMismatch(POINT p) {
 
 // Waits until the loupe shows the pixels around p exactly; the last mismatch
 // if it does not.
-template <class Wait> std::string LoupeShows(POINT p, Wait wait) {
+template <class Wait>
+std::string LoupeShows(POINT p, Wait wait, int areaSide = 1, Painter painter = PatternAt) {
     std::string mismatch;
     wait([&] {
-        mismatch = LoupeMismatch(p);
+        mismatch = LoupeMismatch(p, areaSide, painter);
         return mismatch.empty();
     });
     return mismatch;

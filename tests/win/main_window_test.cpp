@@ -87,18 +87,25 @@ TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
     EXPECT_EQ(GetFocus(), StartStopButton);
 }
 
-TEST_F(MainWindowTest, TheContrastFieldComesLastEmptyInTheCornerBelowTheSigns) {
-    HWND last = GetWindow(GetWindow(MainWindow, GW_CHILD), GW_HWNDLAST);
-    EXPECT_EQ(last, ContrastField);
-    char className[64] = {};
-    GetClassNameA(last, className, sizeof className);
-    EXPECT_STRCASEEQ(className, "Static");
-    EXPECT_EQ(GetWindowLongA(last, GWL_STYLE), ContrastStyle);
-    EXPECT_EQ(TextOf(last), "");
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(last, WM_GETFONT, 0, 0)), UiFont.get());
-    RECT rect = ScreenRect(last);
-    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&rect), 2);
-    EXPECT_TRUE(EqualRect(&rect, &ContrastRect));
+TEST_F(MainWindowTest, TheContrastAndAreaFieldsComeLastHiddenInTheCornerBelowTheSigns) {
+    const std::vector<HWND> children = MainWindowChildren();
+    ASSERT_EQ(children.size(), ChildCount);
+    EXPECT_EQ(children[ContrastIndex], ContrastField);
+    EXPECT_EQ(children[AreaIndex], AreaField);
+    for (const auto& [field, place] :
+         {std::pair{ContrastField, ContrastRect}, {AreaField, AreaRect}}) {
+        char className[64] = {};
+        GetClassNameA(field, className, sizeof className);
+        EXPECT_STRCASEEQ(className, "Static");
+        // Hidden while it has nothing to say: live, and a reading of one pixel.
+        EXPECT_EQ(GetWindowLongA(field, GWL_STYLE), CornerFieldStyle);
+        EXPECT_EQ(TextOf(field), "");
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(field, WM_GETFONT, 0, 0)), UiFont.get());
+        RECT rect = ScreenRect(field);
+        MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_TRUE(EqualRect(&rect, &place));
+    }
+    EXPECT_TRUE(IsWindowUnicode(AreaField)) << "its multiplication sign needs a wide window";
 }
 
 TEST_F(MainWindowTest, TheSignsComeAfterTheControlsHiddenOverTheEmptyCorner) {

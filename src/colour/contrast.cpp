@@ -1,15 +1,12 @@
-#include "sampling/contrast.h"
+#include "colour/contrast.h"
+
+#include "colour/srgb.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 namespace {
-
-double Linear(std::uint8_t channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::exp(2.4 * std::log((c + 0.055) / 1.055));
-}
 
 constexpr const char* LevelName(ContrastLevel level) {
     switch (level) {
@@ -28,8 +25,8 @@ constexpr const char* LevelName(ContrastLevel level) {
 } // namespace
 
 double RelativeLuminance(const Colour& colour) {
-    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) +
-           0.0722 * Linear(colour.blue);
+    return 0.2126 * LinearOf(colour.red) + 0.7152 * LinearOf(colour.green) +
+           0.0722 * LinearOf(colour.blue);
 }
 
 double ContrastRatio(const Colour& a, const Colour& b) {

@@ -2,7 +2,7 @@
 // of any window: how readable text of one colour is on the other.
 #pragma once
 
-#include "shared/colour.h"
+#include "colour/colour.h"
 
 #include <array>
 #include <cstdint>

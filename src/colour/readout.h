@@ -2,7 +2,7 @@
 // texts of the display fields and the frozen-mode colour distance.
 #pragma once
 
-#include "shared/colour.h"
+#include "colour/colour.h"
 
 #include <array>
 #include <cstdint>
@@ -62,3 +62,18 @@ PositionPair PositionTexts(std::int32_t x, std::int32_t y);
 // Rounds half up by the first decimal digit of the fraction; a negative value
 // is truncated toward zero. The result is the low 32 bits, as a signed value.
 std::int32_t RoundHalfUp(double x);
+
+// What the window says of the area a reading averages: "5 \u00d7 5 average", in
+// wide characters for the multiplication sign; empty for a single pixel.
+class AreaText {
+  public:
+    const wchar_t* c_str() const { return chars_.data(); }
+    std::wstring_view view() const { return {chars_.data(), length_}; }
+
+  private:
+    friend AreaText AreaTextOf(int side);
+    std::array<wchar_t, 24> chars_{};
+    std::size_t length_ = 0;
+};
+
+AreaText AreaTextOf(int side);

@@ -1,4 +1,4 @@
-#include "sampling/readout.h"
+#include "colour/readout.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,4 +81,28 @@ std::int32_t RoundHalfUp(double x) {
         low += 4294967296.0;
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(low));
+}
+
+AreaText AreaTextOf(int side) {
+    AreaText text;
+    if (side <= 1 || side > 99) {
+        return text;
+    }
+    std::size_t at = 0;
+    const auto putSide = [&] {
+        if (side >= 10) {
+            text.chars_[at++] = static_cast<wchar_t>(L'0' + side / 10);
+        }
+        text.chars_[at++] = static_cast<wchar_t>(L'0' + side % 10);
+    };
+    putSide();
+    for (const wchar_t c : std::wstring_view(L" \u00d7 ")) {
+        text.chars_[at++] = c;
+    }
+    putSide();
+    for (const wchar_t c : std::wstring_view(L" average")) {
+        text.chars_[at++] = c;
+    }
+    text.length_ = at;
+    return text;
 }
