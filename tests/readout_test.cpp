@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<LiveCase>);
 
 struct TextCase {
-    std::int64_t value;
+    std::int32_t value;
     const char* decimal;
     const char* hex; // nullptr where the value has no hexadecimal field
 };

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-FieldText DecimalText(std::int64_t value) {
+FieldText DecimalText(std::int32_t value) {
     FieldText text;
     auto result =
         std::to_chars(text.chars_.data(), text.chars_.data() + FieldText::Capacity, value);
@@ -46,8 +46,13 @@ Readout LiveReadout(const PixelBytes& pixel) {
     readout.colour = ColourOf(pixel);
     const Colour& c = readout.colour;
     const std::uint32_t combined = c.red + c.green * 256u + c.blue * 65536u;
-    readout.texts = {DecimalText(c.red),  HexText(c.red),  DecimalText(c.green), HexText(c.green),
-                     DecimalText(c.blue), HexText(c.blue), DecimalText(combined)};
+    readout.texts = {DecimalText(c.red),
+                     HexText(c.red),
+                     DecimalText(c.green),
+                     HexText(c.green),
+                     DecimalText(c.blue),
+                     HexText(c.blue),
+                     DecimalText(static_cast<std::int32_t>(combined))};
     return readout;
 }
 

@@ -22,14 +22,14 @@ class FieldText {
     friend bool operator==(const FieldText& a, const FieldText& b) { return a.view() == b.view(); }
 
   private:
-    friend FieldText DecimalText(std::int64_t value);
+    friend FieldText DecimalText(std::int32_t value);
     friend FieldText HexText(std::uint32_t value);
     friend FieldText ColourCode(const Colour& colour);
     std::array<char, Capacity + 1> chars_{};
     std::size_t length_ = 0;
 };
 
-FieldText DecimalText(std::int64_t value);
+FieldText DecimalText(std::int32_t value);
 FieldText HexText(std::uint32_t value);
 
 // The colour as the text a style sheet or a drawing program takes: "#RRGGBB",

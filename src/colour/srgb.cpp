@@ -17,16 +17,16 @@ double Decode(int channel) {
 }
 
 // Every level decoded once, before the program's own code runs (so no thread
-// can race to fill it).
-std::array<double, 256> MakeLevels() {
-    std::array<double, 256> levels{};
-    for (int c = 0; c < 256; ++c) {
-        levels[static_cast<std::size_t>(c)] = Decode(c);
-    }
-    return levels;
-}
+// can race to fill it), into memory the program's file does not carry.
+std::array<double, 256> Levels;
 
-const std::array<double, 256> Levels = MakeLevels();
+struct FillLevels {
+    FillLevels() {
+        for (int c = 0; c < 256; ++c) {
+            Levels[static_cast<std::size_t>(c)] = Decode(c);
+        }
+    }
+} const Filled;
 
 } // namespace
 
