@@ -4,7 +4,8 @@ include(GoogleTest)
 enable_testing()
 
 add_executable(readout_tests tests/readout_test.cpp tests/placement_test.cpp tests/nudge_test.cpp
-    tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp tests/area_test.cpp)
+    tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp tests/area_test.cpp
+    tests/formats_test.cpp tests/recent_picks_test.cpp)
 target_link_libraries(readout_tests PRIVATE huepeek_readout GTest::gtest_main)
 target_include_directories(readout_tests PRIVATE src)
 target_compile_options(readout_tests PRIVATE ${HUEPEEK_WARNINGS})

@@ -55,7 +55,8 @@ function(huepeek_wine_test name program prefix label)
 endfunction()
 
 huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
-    tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp tests/area_test.cpp)
+    tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp tests/area_test.cpp
+    tests/formats_test.cpp tests/recent_picks_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
 add_dependencies(win_real_input_tests Huepeek)
@@ -149,3 +150,5 @@ huepeek_outside_test(win_freeze_key tests/win/freeze_key_test.cpp)
 huepeek_outside_test(win_contrast tests/win/contrast_test.cpp)
 # The area a reading averages: keys, wheel, freeze, copy, the pixels left out.
 huepeek_outside_test(win_area tests/win/area_test.cpp)
+# The menu of the colour shown: its formats, the recent picks, its own pixels.
+huepeek_outside_test(win_colour_menu tests/win/colour_menu_test.cpp)

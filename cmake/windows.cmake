@@ -2,7 +2,7 @@
 # Windows-side tests (win64, run under Wine).
 enable_language(RC)
 
-set(HUEPEEK_WINDOWS_FLAGS -Os -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti
+set(HUEPEEK_WINDOWS_FLAGS -Os -fno-math-errno -ffunction-sections -fno-exceptions -fno-rtti
     -fno-asynchronous-unwind-tables "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.")
 target_compile_options(huepeek_readout PRIVATE ${HUEPEEK_WINDOWS_FLAGS})
 
@@ -11,6 +11,7 @@ add_library(huepeek_app STATIC
     src/app/display.cpp
     src/app/program.cpp
     src/input/area_choice.cpp
+    src/input/colour_menu.cpp
     src/input/copy_colour.cpp
     src/input/freeze_key.cpp
     src/input/pick.cpp

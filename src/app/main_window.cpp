@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/display.h"
+#include "input/colour_menu.h"
 #include "input/freeze_key.h"
 #include "input/sign.h"
 #include "input/user_input.h"
@@ -8,6 +9,8 @@
 #include "sampling/sampler.h"
 #include "shared/freeze_command.h"
 #include "shared/shared.h"
+
+#include <windowsx.h>
 
 namespace {
 
@@ -48,6 +51,7 @@ void CreateControls(HWND window) {
                      MAKELPARAM(0, 0));
     }
     WatchStartStopButton();
+    WatchDisplayFields();
     CreateSigns(window);
     CreateContrastField(window, instance);
     CreateAreaField(window, instance);
@@ -58,6 +62,9 @@ void CreateControls(HWND window) {
 void ToggleMode() {
     if (ReadCaption(StartStopButton) == LiveCaption) {
         SetWindowTextA(StartStopButton, FrozenCaption);
+        if (ShownColour) {
+            RecentColours.Add(*ShownColour);
+        }
     } else {
         SetWindowTextA(StartStopButton, LiveCaption);
         SetWindowTextA(MainWindow, ProgramTitle);
@@ -74,7 +81,9 @@ void OnFreezeCommand(WPARAM wParam, LPARAM lParam) {
         return;
     }
     if (wParam == PickCommand) {
-        ShowPick(*reinterpret_cast<const Pick*>(lParam));
+        const Pick& pick = *reinterpret_cast<const Pick*>(lParam);
+        ShowPick(pick);
+        RecentColours.Add(ColourOf(pick.pixel));
     } else {
         ToggleMode();
     }
@@ -147,6 +156,15 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_WINDOWPOSCHANGED:
         NoteMainWindowMoved();
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_CONTEXTMENU: // a right click anywhere on the window, Shift+F10, the Menu key
+        ShowColourMenu(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, lParam == -1);
+        return 0;
+    case WM_ENTERMENULOOP:
+        MenuOpen.store(true);
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_EXITMENULOOP:
+        MenuOpen.store(false);
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_DISPLAYCHANGE:
         NoteDisplayChanged();

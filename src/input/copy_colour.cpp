@@ -1,7 +1,7 @@
 #include "input/copy_colour.h"
 
 #include "input/sign.h"
-#include "colour/readout.h"
+#include "colour/formats.h"
 #include "shared/shared.h"
 
 #include <cstring>
@@ -13,12 +13,12 @@ constexpr UINT RetryMs = 25;
 constexpr int Tries = 20; // half a second in all, never blocking the window
 constexpr UINT SignMs = 1000;
 
-FieldText PendingCode;
+FormatText PendingText;
 int TriesLeft = 0;
 
 // The text on the open clipboard as CF_TEXT; the platform offers it as
 // CF_UNICODETEXT and CF_OEMTEXT too. False if the platform refuses.
-bool PutText(const FieldText& code) {
+bool PutText(const FormatText& code) {
     const std::size_t size = code.view().size() + 1;
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
     if (memory == nullptr) {
@@ -40,7 +40,7 @@ bool PutText(const FieldText& code) {
 
 enum class Put { Done, Busy, Failed };
 
-Put PutOnClipboard(const FieldText& code) {
+Put PutOnClipboard(const FormatText& code) {
     if (!OpenClipboard(MainWindow)) {
         return Put::Busy; // another program holds it
     }
@@ -49,13 +49,13 @@ Put PutOnClipboard(const FieldText& code) {
 }
 
 void ShowCopiedSign() {
-    char text[32] = "Copied ";
-    std::strcat(text, PendingCode.c_str());
+    char text[8 + FormatText::Capacity] = "Copied ";
+    std::strcat(text, PendingText.c_str());
     CopiedSign.Show(text, SignMs);
 }
 
 void TryToCopy(HWND window) {
-    switch (PutOnClipboard(PendingCode)) {
+    switch (PutOnClipboard(PendingText)) {
     case Put::Done:
         TriesLeft = 0;
         KillTimer(window, RetryTimerId);
@@ -79,7 +79,12 @@ void CopyShownColour(HWND window) {
     if (!ShownColour) {
         return; // nothing read yet: nothing to copy
     }
-    PendingCode = ColourCode(*ShownColour);
+    CopyColourAs(window, ColourFormat::Hex, *ShownColour);
+}
+
+void CopyColourAs(HWND window, ColourFormat format, const Colour& colour) {
+    RecentColours.Add(colour);
+    PendingText = FormatColour(format, colour);
     TriesLeft = Tries;
     TryToCopy(window);
 }

@@ -1,6 +1,10 @@
 // Ctrl+C on Start/Stop: the colour the fields show goes to the clipboard as
 // "#RRGGBB", and a sign in the corner right of RES says so for about a second.
+// The colour menu copies a colour in any format the same way. A copied
+// colour becomes the newest of the recent picks.
 #pragma once
+
+#include "colour/formats.h"
 
 #include <windows.h>
 
@@ -9,6 +13,9 @@
 // `window`, never blocking; if it still cannot have it, nothing is copied
 // and no sign shows.
 void CopyShownColour(HWND window);
+
+// Copies the colour as the format's text, the same way.
+void CopyColourAs(HWND window, ColourFormat format, const Colour& colour);
 
 // The handler of the timers that CopyShownColour sets on `window`; false if
 // the timer is not one of them.

@@ -33,6 +33,8 @@ class PixelBuffer {
     std::size_t Stride() const { return DibStride(width_); }
     // The first row, once pending drawing has landed in the buffer's memory.
     std::uint8_t* ScanLine0() const;
+    // The bitmap itself, for the platform to draw from (a menu's image).
+    HBITMAP Bitmap() const { return bitmap_.get(); }
     // The drawing surface, made at the first request; nullptr if it cannot be made.
     HDC Surface();
     // Copies the screen's pixels from the point on (in this thread's

@@ -17,11 +17,21 @@ std::int64_t NowMs() {
     return static_cast<std::int64_t>(GetTickCount64());
 }
 
+// A popup menu (the colour menu, the window menu) of Huepeek's UI thread:
+// the platform's menu windows belong to the thread that tracks them.
+bool OwnMenu(HWND window) {
+    char className[8] = {};
+    return GetWindowThreadProcessId(window, nullptr) ==
+               GetWindowThreadProcessId(MainWindow, nullptr) &&
+           GetClassNameA(window, className, sizeof className) > 0 &&
+           lstrcmpA(className, "#32768") == 0;
+}
+
 } // namespace
 
 bool MainWindowAt(POINT point) {
     const HWND hit = WindowFromPoint(point);
-    return hit != nullptr && GetAncestor(hit, GA_ROOTOWNER) == MainWindow;
+    return hit != nullptr && (GetAncestor(hit, GA_ROOTOWNER) == MainWindow || OwnMenu(hit));
 }
 
 void PublishLoupeTrail(const LoupeTrail& trail) {

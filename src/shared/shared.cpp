@@ -6,6 +6,8 @@ HWND MainWindow = nullptr;
 FontHandle UiFont;
 RECT WorkArea = {0, 0, 0, 0};
 std::optional<Colour> ShownColour;
+RecentPicks RecentColours;
+std::atomic<bool> MenuOpen{false};
 
 HWND StartStopButton = nullptr;
 HWND RedDecField = nullptr, RedHexField = nullptr, GreenDecField = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/gdi.h"
 #include "colour/colour.h"
+#include "colour/recent_picks.h"
 
 #include <windows.h>
 
@@ -70,3 +71,10 @@ Caption ReadCaption(HWND window);
 // On the UI thread: the colour the colour fields show, the last one read live
 // or the frozen one; empty before any has been shown.
 extern std::optional<Colour> ShownColour;
+
+// On the UI thread: the colours frozen and copied last, newest first.
+extern RecentPicks RecentColours;
+
+// Whether a menu of Huepeek's (the colour menu, the window menu) is open:
+// set on the UI thread, read by the sampler, which then never reads one.
+extern std::atomic<bool> MenuOpen;

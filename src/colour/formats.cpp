@@ -1,0 +1,195 @@
+#include "colour/formats.h"
+
+#include "colour/srgb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Matrix = double[3][3];
+
+// CSS Color 4's matrices (as in its sample code and colorjs.io): linear sRGB
+// to XYZ (D65), XYZ to the LMS cone response, and the cube roots of LMS to Oklab.
+constexpr Matrix LinearSrgbToXyz = {{0.41239079926595934, 0.357584339383878, 0.1804807884018343},
+                                    {0.21263900587151027, 0.715168678767756, 0.07219231536073371},
+                                    {0.01933081871559182, 0.11919477979462598, 0.9505321522496607}};
+constexpr Matrix XyzToLms = {{0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
+                             {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
+                             {0.0481771893596242, 0.2642395317527308, 0.6335478284694309}};
+constexpr Matrix LmsToOklab = {{0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
+                               {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
+                               {0.0259040424655478, 0.7827717124575296, -0.8086757549230774}};
+
+std::array<double, 3> Times(const Matrix& m, const std::array<double, 3>& v) {
+    std::array<double, 3> out{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+    }
+    return out;
+}
+
+constexpr double Pi = 3.14159265358979323846;
+
+std::int32_t PowerOfTen(int decimals) {
+    std::int32_t p = 1;
+    for (int i = 0; i < decimals; ++i) {
+        p *= 10;
+    }
+    return p;
+}
+
+// The value in units of 10^-decimals, rounded to the nearest. Stored first:
+// on x87 (the 32-bit program) a product kept in a register carries more bits.
+std::int32_t Units(double value, int decimals) {
+    const volatile double scaled = value * static_cast<double>(PowerOfTen(decimals));
+    return static_cast<std::int32_t>(std::floor(scaled + 0.5));
+}
+
+// Rounded half up, n / d for n >= 0, d > 0.
+std::int32_t RoundedQuotient(std::int32_t n, std::int32_t d) {
+    return (2 * n + d) / (2 * d);
+}
+
+void PutHex(FormatText& text, const Colour& c) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    text.Put('#');
+    for (const std::uint8_t v : {c.red, c.green, c.blue}) {
+        text.Put(Digits[v >> 4]);
+        text.Put(Digits[v & 0xf]);
+    }
+}
+
+void PutNumbers(FormatText& text, const Colour& c) {
+    text.PutFixed(c.red, 0);
+    text.Put(", ");
+    text.PutFixed(c.green, 0);
+    text.Put(", ");
+    text.PutFixed(c.blue, 0);
+}
+
+} // namespace
+
+// From the 8-bit values in whole-number arithmetic, so every digit is exactly
+// rounded (half up) on any processor.
+FormatText HslText(const Colour& c, HslDecimals decimals) {
+    const std::int32_t r = c.red, g = c.green, b = c.blue;
+    const std::int32_t most = std::max({r, g, b}), least = std::min({r, g, b});
+    const std::int32_t range = most - least, sum = most + least;
+    std::int32_t hue = 0, saturation = 0; // in units of the last decimal
+    if (range != 0) {
+        // Sixty degrees per unit of (the other two's difference) / range,
+        // counted from red, green or blue, whichever is largest: 60 times
+        // this, over range, is the hue.
+        std::int32_t sixths = 0;
+        if (most == r) {
+            sixths = (g - b) + (g < b ? 6 * range : 0);
+        } else if (most == g) {
+            sixths = (b - r) + 2 * range;
+        } else {
+            sixths = (r - g) + 4 * range;
+        }
+        const std::int32_t turn = 360 * PowerOfTen(decimals.hue);
+        hue = RoundedQuotient(60 * sixths * PowerOfTen(decimals.hue), range) % turn;
+        saturation = RoundedQuotient(100 * PowerOfTen(decimals.saturation) * range,
+                                     std::min(sum, 510 - sum));
+    }
+    const std::int32_t lightness = RoundedQuotient(100 * PowerOfTen(decimals.lightness) * sum, 510);
+    FormatText text;
+    text.Put("hsl(");
+    text.PutFixed(hue, decimals.hue);
+    text.Put(", ");
+    text.PutFixed(saturation, decimals.saturation);
+    text.Put("%, ");
+    text.PutFixed(lightness, decimals.lightness);
+    text.Put("%)");
+    return text;
+}
+
+FormatText OklchText(const Colour& c, OklchDecimals decimals) {
+    const Oklch o = OklchOf(c);
+    std::int32_t hue = Units(o.hue, decimals.hue);
+    if (hue >= 360 * PowerOfTen(decimals.hue)) {
+        hue = 0; // 359.999 rounds to 360, which is 0
+    }
+    FormatText text;
+    text.Put("oklch(");
+    text.PutFixed(Units(o.lightness * 100, decimals.lightness), decimals.lightness);
+    text.Put("% ");
+    text.PutFixed(Units(o.chroma, decimals.chroma), decimals.chroma);
+    text.Put(' ');
+    text.PutFixed(hue, decimals.hue);
+    text.Put(')');
+    return text;
+}
+
+void FormatText::PutFixed(std::int32_t units, int decimals) {
+    if (units < 0) {
+        Put('-');
+        units = -units;
+    }
+    const std::int32_t scale = PowerOfTen(decimals);
+    std::int32_t whole = units / scale, fraction = units % scale;
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (count > 0) {
+        Put(digits[--count]);
+    }
+    if (fraction == 0) {
+        return;
+    }
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    Put('.');
+    for (std::int32_t place = PowerOfTen(decimals - 1); place > 0; place /= 10) {
+        Put(static_cast<char>('0' + fraction / place % 10));
+    }
+}
+
+Oklch OklchOf(const Colour& c) {
+    const std::array<double, 3> linear = {LinearOf(c.red), LinearOf(c.green), LinearOf(c.blue)};
+    std::array<double, 3> lms = Times(XyzToLms, Times(LinearSrgbToXyz, linear));
+    for (double& v : lms) {
+        v = std::cbrt(v);
+    }
+    const std::array<double, 3> lab = Times(LmsToOklab, lms);
+    Oklch o;
+    o.lightness = lab[0];
+    if (c.red == c.green && c.green == c.blue) {
+        return o; // a grey: no chroma, and no hue to speak of
+    }
+    o.chroma = std::sqrt(lab[1] * lab[1] + lab[2] * lab[2]);
+    o.hue = std::atan2(lab[2], lab[1]) * (180 / Pi);
+    if (o.hue < 0) {
+        o.hue += 360;
+    }
+    return o;
+}
+
+FormatText FormatColour(ColourFormat format, const Colour& colour) {
+    FormatText text;
+    switch (format) {
+    case ColourFormat::Hex:
+        PutHex(text, colour);
+        break;
+    case ColourFormat::Rgb:
+        text.Put("rgb(");
+        PutNumbers(text, colour);
+        text.Put(')');
+        break;
+    case ColourFormat::Hsl:
+        return HslText(colour);
+    case ColourFormat::Oklch:
+        return OklchText(colour);
+    case ColourFormat::Numbers:
+        PutNumbers(text, colour);
+        break;
+    }
+    return text;
+}

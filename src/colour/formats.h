@@ -1,0 +1,80 @@
+// The colour as the texts that style sheets and design tools take, free of
+// any window. Each is exact: read back by the CSS Color 4 conversion to sRGB,
+// scaled by 255 and rounded to the nearest whole number, every text gives
+// exactly the colour it was made from, for all 16,777,216 colours.
+#pragma once
+
+#include "colour/colour.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+enum class ColourFormat {
+    Hex,     // #563412
+    Rgb,     // rgb(86, 52, 18)
+    Hsl,     // hsl(30, 65.4%, 20.4%)
+    Oklch,   // oklch(35.95% 0.06799 62.31)
+    Numbers, // 86, 52, 18
+};
+
+inline constexpr std::array<ColourFormat, 5> AllFormats = {ColourFormat::Hex, ColourFormat::Rgb,
+                                                           ColourFormat::Hsl, ColourFormat::Oklch,
+                                                           ColourFormat::Numbers};
+
+// Decimals of each number. The defaults are the fewest with which every
+// colour reads back exactly (one fewer in any number, and some colour does
+// not). Trailing zeros and a trailing point are dropped.
+struct HslDecimals {
+    int hue = 1;        // degrees
+    int saturation = 1; // %
+    int lightness = 1;  // %
+};
+struct OklchDecimals {
+    int lightness = 2; // %
+    int chroma = 5;
+    int hue = 2; // degrees
+};
+
+class FormatText {
+  public:
+    static constexpr std::size_t Capacity = 39;
+
+    const char* c_str() const { return chars_.data(); }
+    std::string_view view() const { return {chars_.data(), length_}; }
+
+    void Put(char c) {
+        if (length_ < Capacity) {
+            chars_[length_++] = c;
+        }
+    }
+    void Put(std::string_view text) {
+        for (const char c : text) {
+            Put(c);
+        }
+    }
+    // A whole number of units of 10^-decimals, written with that many
+    // decimals at most: trailing zeros and a trailing point dropped.
+    void PutFixed(std::int32_t units, int decimals);
+
+  private:
+    std::array<char, Capacity + 1> chars_{};
+    std::size_t length_ = 0;
+};
+
+FormatText FormatColour(ColourFormat format, const Colour& colour);
+
+// hsl() and oklch() with other decimals than the defaults.
+FormatText HslText(const Colour& colour, HslDecimals decimals = {});
+FormatText OklchText(const Colour& colour, OklchDecimals decimals = {});
+
+// The colour in OKLCh, as CSS Color 4 converts sRGB: lightness from 0 to 1,
+// chroma, hue in degrees from 0 to 360. A grey has chroma 0 and hue 0.
+struct Oklch {
+    double lightness = 0;
+    double chroma = 0;
+    double hue = 0;
+};
+
+Oklch OklchOf(const Colour& colour);

@@ -1,0 +1,141 @@
+#include "input/colour_menu.h"
+
+#include "colour/formats.h"
+#include "input/copy_colour.h"
+#include "platform/dpi_awareness.h"
+#include "platform/pixel_buffer.h"
+#include "platform/popup_menu.h"
+#include "shared/freeze_command.h"
+#include "shared/shared.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// Item identifiers: the formats from 1 on, the recent picks from 101 on.
+constexpr UINT FirstFormatItem = 1;
+constexpr UINT FirstPickItem = 101;
+
+// A recent pick's swatch: its colour within a grey line.
+constexpr int SwatchWidth = 20;
+constexpr int SwatchHeight = 12;
+
+std::unique_ptr<PixelBuffer> MakeSwatch(const Colour& colour) {
+    std::unique_ptr<PixelBuffer> swatch = PixelBuffer::Create(SwatchWidth, SwatchHeight);
+    if (swatch == nullptr) {
+        return nullptr;
+    }
+    std::uint8_t* rows = swatch->ScanLine0();
+    for (int y = 0; y < SwatchHeight; ++y) {
+        std::uint8_t* at = rows + static_cast<std::size_t>(y) * swatch->Stride();
+        for (int x = 0; x < SwatchWidth; ++x) {
+            const bool edge = x == 0 || y == 0 || x == SwatchWidth - 1 || y == SwatchHeight - 1;
+            *at++ = edge ? 0x80 : colour.blue;
+            *at++ = edge ? 0x80 : colour.green;
+            *at++ = edge ? 0x80 : colour.red;
+        }
+    }
+    return swatch;
+}
+
+void AppendText(HMENU menu, UINT flags, UINT item, const char* text) {
+    AppendMenuA(menu, MF_STRING | flags, item, text);
+}
+
+// The five formats of the colour, the first with Ctrl+C beside it.
+void AppendFormats(HMENU menu, const Colour& colour) {
+    for (std::size_t i = 0; i < AllFormats.size(); ++i) {
+        FormatText text = FormatColour(AllFormats[i], colour);
+        if (AllFormats[i] == ColourFormat::Hex) {
+            text.Put("\tCtrl+C");
+        }
+        AppendText(menu, 0, FirstFormatItem + static_cast<UINT>(i), text.c_str());
+    }
+}
+
+using Swatches = std::array<std::unique_ptr<PixelBuffer>, RecentPicks::Most>;
+
+void AppendRecentPicks(HMENU menu, Swatches& swatches) {
+    const std::span<const Colour> picks = RecentColours.View();
+    if (picks.empty()) {
+        AppendText(menu, MF_GRAYED, 0, "No picks yet");
+        return;
+    }
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        const UINT item = FirstPickItem + static_cast<UINT>(i);
+        AppendText(menu, 0, item, FormatColour(ColourFormat::Hex, picks[i]).c_str());
+        swatches[i] = MakeSwatch(picks[i]);
+        if (swatches[i] != nullptr) {
+            MENUITEMINFOA info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_BITMAP;
+            info.hbmpItem = swatches[i]->Bitmap();
+            SetMenuItemInfoA(menu, item, FALSE, &info);
+        }
+    }
+}
+
+// Freezes on a recent pick as if it had just been picked where the pointer is.
+void FreezeOn(const Colour& colour) {
+    const PhysicalPixelsScope physical;
+    POINT point{};
+    GetCursorPos(&point);
+    FreezePick({{colour.blue, colour.green, colour.red}, point.x, point.y});
+}
+
+// From the keyboard the menu opens at the top left of the focused control.
+POINT KeyboardPlace(HWND window) {
+    RECT place{};
+    HWND focus = GetFocus();
+    GetWindowRect(focus != nullptr && IsChild(window, focus) ? focus : window, &place);
+    return {place.left, place.top};
+}
+
+WNDPROC FieldProc = nullptr;
+
+// A display field hands its context menu to the main window.
+LRESULT CALLBACK DisplayFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CONTEXTMENU) {
+        return SendMessageA(GetParent(field), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field),
+                            lParam);
+    }
+    return CallWindowProcA(FieldProc, field, message, wParam, lParam);
+}
+
+} // namespace
+
+void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
+    const std::optional<Colour> shown = ShownColour; // as the menu opens
+    const RecentPicks picks = RecentColours;
+    Swatches swatches; // outlive the menu, which draws them
+    PopupMenu menu;
+    if (menu.get() == nullptr) {
+        return;
+    }
+    if (shown) {
+        AppendFormats(menu.get(), *shown);
+    } else {
+        AppendText(menu.get(), MF_GRAYED, 0, "No colour read yet");
+    }
+    AppendMenuA(menu.get(), MF_SEPARATOR, 0, nullptr);
+    AppendRecentPicks(menu.get(), swatches);
+    if (fromKeyboard) {
+        at = KeyboardPlace(window);
+    }
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+        menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
+    if (shown && chosen >= FirstFormatItem && chosen < FirstFormatItem + AllFormats.size()) {
+        CopyColourAs(window, AllFormats[chosen - FirstFormatItem], *shown);
+    } else if (chosen >= FirstPickItem && chosen < FirstPickItem + picks.View().size()) {
+        FreezeOn(picks.View()[chosen - FirstPickItem]);
+    }
+}
+
+void WatchDisplayFields() {
+    for (HWND field : {RedDecField, RedHexField, GreenDecField, GreenHexField, BlueDecField,
+                       BlueHexField, ResField, XField, YField}) {
+        FieldProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DisplayFieldProc)));
+    }
+}

@@ -1,0 +1,306 @@
+// The texts a colour is copied as: every one of the 16,777,216 colours in
+// every format reads back as itself, by a reading-back written here apart
+// from the formatting (CSS Color 4's conversion to sRGB, scaled by 255 and
+// rounded); known colours give the texts that colorjs.io, the reference of
+// CSS Color 4's editors, gives; and whole percents in hsl() would not do.
+#include "colour/formats.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Up to four numbers, without a heap allocation: the check runs 84 million times.
+struct Numbers {
+    std::array<double, 4> values{};
+    std::size_t count = 0;
+    double operator[](std::size_t i) const { return values[i]; }
+    std::size_t size() const { return count; }
+    void push_back(double v) {
+        if (count < values.size()) {
+            values[count] = v;
+        }
+        ++count;
+    }
+};
+
+// The numbers in a text, in order: each a run of digits with at most one
+// point, read as the nearest double (digits over a power of ten, both exact).
+Numbers NumbersIn(std::string_view text) {
+    Numbers numbers;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::int64_t digits = 0, scale = 1;
+        bool point = false;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '.' && !point) {
+                point = true;
+            } else if (c >= '0' && c <= '9') {
+                digits = digits * 10 + (c - '0');
+                scale *= point ? 10 : 1;
+            } else {
+                break;
+            }
+        }
+        numbers.push_back(static_cast<double>(digits) / static_cast<double>(scale));
+    }
+    return numbers;
+}
+
+// The bounds in linear light of each 8-bit channel value: v is what a light
+// l reads back as (its sRGB encoding, times 255, rounded) exactly when
+// Bounds[v] <= l < Bounds[v + 1]. Outside the gamut a value is clipped.
+std::array<double, 257> MakeBounds() {
+    std::array<double, 257> bounds{};
+    bounds[0] = -INFINITY;
+    bounds[256] = INFINITY;
+    for (int v = 1; v < 256; ++v) {
+        const long double c = (v - 0.5L) / 255;
+        bounds[static_cast<std::size_t>(v)] =
+            static_cast<double>(c <= 0.04045L ? c / 12.92L : std::pow((c + 0.055L) / 1.055L, 2.4L));
+    }
+    return bounds;
+}
+const std::array<double, 257> Bounds = MakeBounds();
+
+std::uint8_t ChannelOfLight(double light) {
+    std::size_t v = 0;
+    for (std::size_t step = 128; step > 0; step /= 2) {
+        if (v + step < 256 && Bounds[v + step] <= light) {
+            v += step;
+        }
+    }
+    return static_cast<std::uint8_t>(v);
+}
+
+std::uint8_t ChannelOfEncoded(double encoded) {
+    const double v = std::floor(encoded * 255 + 0.5);
+    return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// CSS Color 4: hsl() to sRGB, with saturation and lightness in percent.
+Colour FromHsl(double hue, double saturation, double lightness) {
+    const double s = saturation / 100, l = lightness / 100;
+    const auto f = [&](double n) {
+        double k = n + hue / 30;
+        k = k >= 12 ? k - 12 : k; // (n + hue / 30) mod 12, for hue in [0, 360)
+        const double a = s * std::min(l, 1 - l);
+        return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    };
+    return {ChannelOfEncoded(f(0)), ChannelOfEncoded(f(8)), ChannelOfEncoded(f(4))};
+}
+
+// CSS Color 4: oklch() to Oklab, to LMS, to XYZ (D65), to linear sRGB.
+Colour FromOklch(double lightnessPercent, double chroma, double hue) {
+    constexpr double Pi = 3.14159265358979323846;
+    const double L = lightnessPercent / 100;
+    const double a = chroma * std::cos(hue * Pi / 180), b = chroma * std::sin(hue * Pi / 180);
+    const double l_ = L + 0.3963377773761749 * a + 0.2158037573099136 * b;
+    const double m_ = L - 0.1055613458156586 * a - 0.0638541728258133 * b;
+    const double s_ = L - 0.0894841775298119 * a - 1.2914855480194092 * b;
+    const double l = l_ * l_ * l_, m = m_ * m_ * m_, s = s_ * s_ * s_;
+    const double x = 1.2268798758459243 * l - 0.5578149944602171 * m + 0.2813910456659647 * s;
+    const double y = -0.0405757452148008 * l + 1.1122868032803170 * m - 0.0717110580655164 * s;
+    const double z = -0.0763729366746601 * l - 0.4214933324022432 * m + 1.5869240198367816 * s;
+    const double red = 3.2409699419045226 * x - 1.537383177570094 * y - 0.4986107602930034 * z;
+    const double green = -0.9692436362808796 * x + 1.8759675015077202 * y + 0.04155505740717559 * z;
+    const double blue = 0.05563007969699366 * x - 0.20397695888897652 * y + 1.0569715142428786 * z;
+    return {ChannelOfLight(red), ChannelOfLight(green), ChannelOfLight(blue)};
+}
+
+Colour FromHex(std::string_view text) {
+    const auto digit = [&](std::size_t i) {
+        const char c = text[i];
+        return c <= '9' ? c - '0' : c - 'A' + 10;
+    };
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint8_t>(digit(i) * 16 + digit(i + 1));
+    };
+    return {byte(1), byte(3), byte(5)};
+}
+
+// The colour a text names, by its form; black with a failure if it names none.
+Colour ReadBack(std::string_view text) {
+    const Numbers n = NumbersIn(text);
+    const auto channels = [&] {
+        return Colour{static_cast<std::uint8_t>(n[0]), static_cast<std::uint8_t>(n[1]),
+                      static_cast<std::uint8_t>(n[2])};
+    };
+    if (text.size() == 7 && text[0] == '#') {
+        return FromHex(text);
+    }
+    if (n.size() != 3) {
+        ADD_FAILURE() << "not three numbers: " << text;
+        return {};
+    }
+    if (text.starts_with("hsl(")) {
+        return FromHsl(n[0], n[1], n[2]);
+    }
+    if (text.starts_with("oklch(")) {
+        return FromOklch(n[0], n[1], n[2]);
+    }
+    return channels(); // rgb() and the plain numbers
+}
+
+std::string Show(const Colour& c) {
+    return std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue);
+}
+
+constexpr const char* NameOf(ColourFormat f) {
+    switch (f) {
+    case ColourFormat::Hex:
+        return "hex";
+    case ColourFormat::Rgb:
+        return "rgb";
+    case ColourFormat::Hsl:
+        return "hsl";
+    case ColourFormat::Oklch:
+        return "oklch";
+    case ColourFormat::Numbers:
+        break;
+    }
+    return "numbers";
+}
+
+class EveryColourTest : public ::testing::TestWithParam<ColourFormat> {};
+
+TEST_P(EveryColourTest, ReadsBackAsItself) {
+    const ColourFormat format = GetParam();
+    std::atomic<long> wrong{0};
+    std::array<std::string, 2> firstWrong;
+    // Half the reds each on two threads: the machine's two cores.
+    const auto check = [&](int half) {
+        for (int r = half; r < 256; r += 2) {
+            for (int g = 0; g < 256; ++g) {
+                for (int b = 0; b < 256; ++b) {
+                    const Colour c = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                      static_cast<std::uint8_t>(b)};
+                    const FormatText text = FormatColour(format, c);
+                    if (!(ReadBack(text.view()) == c) && wrong++ == 0) {
+                        firstWrong[static_cast<std::size_t>(half)] =
+                            Show(c) + " as " + std::string(text.view()) + " reads back as " +
+                            Show(ReadBack(text.view()));
+                    }
+                }
+            }
+        }
+    };
+    std::thread other(check, 1);
+    check(0);
+    other.join();
+    EXPECT_EQ(wrong.load(), 0) << firstWrong[0] << firstWrong[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllColours, EveryColourTest, ::testing::ValuesIn(AllFormats),
+                         [](const auto& param) { return std::string(NameOf(param.param)); });
+
+struct KnownCase {
+    Colour colour;
+    const char* hex;
+    const char* rgb;
+    const char* hsl;
+    const char* oklch;
+    const char* numbers;
+
+    friend void PrintTo(const KnownCase& c, std::ostream* out) { *out << c.hex; }
+};
+
+class KnownColourTest : public ::testing::TestWithParam<KnownCase> {};
+
+TEST_P(KnownColourTest, GivesTheReferenceTexts) {
+    const KnownCase& c = GetParam();
+    EXPECT_EQ(FormatColour(ColourFormat::Hex, c.colour).view(), c.hex);
+    EXPECT_EQ(FormatColour(ColourFormat::Rgb, c.colour).view(), c.rgb);
+    EXPECT_EQ(FormatColour(ColourFormat::Hsl, c.colour).view(), c.hsl);
+    EXPECT_EQ(FormatColour(ColourFormat::Oklch, c.colour).view(), c.oklch);
+    EXPECT_EQ(FormatColour(ColourFormat::Numbers, c.colour).view(), c.numbers);
+}
+
+// Made by tests/reference/format_table.mjs with colorjs.io: its hsl and
+// oklch coordinates of each colour, rounded to the decimals Huepeek writes.
+const KnownCase KnownColours[] = {
+#include "reference/format_table.inc"
+};
+
+INSTANTIATE_TEST_SUITE_P(Reference, KnownColourTest, ::testing::ValuesIn(KnownColours),
+                         [](const auto& param) { return std::string(param.param.hex + 1); });
+
+TEST(HslTest, WholePercentsWouldNameANeighbouringColour) {
+    const Colour brown = {86, 52, 18};
+    // What pickers that round to whole percents write, and what it names.
+    EXPECT_EQ(HslText(brown, {1, 0, 0}).view(), "hsl(30, 65%, 20%)");
+    EXPECT_EQ(ReadBack("hsl(30, 65%, 20%)"), (Colour{84, 51, 18}));
+    EXPECT_EQ(FormatColour(ColourFormat::Hsl, brown).view(), "hsl(30, 65.4%, 20.4%)");
+    EXPECT_EQ(ReadBack(FormatColour(ColourFormat::Hsl, brown).view()), brown);
+}
+
+// The first colour whose text, made by `format`, does not read back as itself.
+template <class Format> std::string FirstColourLost(Format format) {
+    for (int r = 0; r < 256; ++r) {
+        for (int g = 0; g < 256; ++g) {
+            for (int b = 0; b < 256; ++b) {
+                const Colour c = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                  static_cast<std::uint8_t>(b)};
+                const FormatText text = format(c);
+                if (!(ReadBack(text.view()) == c)) {
+                    return Show(c) + " as " + std::string(text.view());
+                }
+            }
+        }
+    }
+    return "";
+}
+
+TEST(FewerDecimalsTest, OneFewerInAnyNumberLosesSomeColour) {
+    const HslDecimals hsl;
+    const OklchDecimals oklch;
+    const std::array<HslDecimals, 3> fewerHsl = {{{hsl.hue - 1, hsl.saturation, hsl.lightness},
+                                                  {hsl.hue, hsl.saturation - 1, hsl.lightness},
+                                                  {hsl.hue, hsl.saturation, hsl.lightness - 1}}};
+    for (const HslDecimals& d : fewerHsl) {
+        EXPECT_NE(FirstColourLost([&](const Colour& c) { return HslText(c, d); }), "")
+            << "hsl() with " << d.hue << ", " << d.saturation << " and " << d.lightness;
+    }
+    const std::array<OklchDecimals, 3> fewerOklch = {
+        {{oklch.lightness - 1, oklch.chroma, oklch.hue},
+         {oklch.lightness, oklch.chroma - 1, oklch.hue},
+         {oklch.lightness, oklch.chroma, oklch.hue - 1}}};
+    for (const OklchDecimals& d : fewerOklch) {
+        EXPECT_NE(FirstColourLost([&](const Colour& c) { return OklchText(c, d); }), "")
+            << "oklch() with " << d.lightness << ", " << d.chroma << " and " << d.hue;
+    }
+    // The brown (86, 52, 18) with the customary 2, 3 and 2 decimals, and with
+    // one fewer in each number: neighbours, not the brown.
+    EXPECT_EQ(OklchText({86, 52, 18}).view(), "oklch(35.95% 0.06801 62.31)");
+    EXPECT_EQ(ReadBack("oklch(35.9% 0.07 62.3)"), (Colour{87, 52, 16}));
+    EXPECT_NE(ReadBack(OklchText({86, 52, 18}, {1, 2, 1}).view()), (Colour{86, 52, 18}));
+}
+
+TEST(FormatTextTest, DropsTrailingZerosAndAPointWithNothingAfterIt) {
+    EXPECT_EQ(FormatColour(ColourFormat::Hsl, {255, 255, 255}).view(), "hsl(0, 0%, 100%)");
+    EXPECT_EQ(FormatColour(ColourFormat::Oklch, {0, 0, 0}).view(), "oklch(0% 0 0)");
+    EXPECT_EQ(FormatColour(ColourFormat::Oklch, {255, 255, 255}).view(), "oklch(100% 0 0)");
+    FormatText text;
+    text.PutFixed(12300, 3);
+    text.Put(' ');
+    text.PutFixed(5, 2);
+    text.Put(' ');
+    text.PutFixed(1000, 3);
+    EXPECT_EQ(text.view(), "12.3 0.05 1");
+}
+
+} // namespace

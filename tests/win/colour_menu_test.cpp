@@ -1,0 +1,222 @@
+// The menu of the colour shown, with real input: opened by a right click,
+// Shift+F10 and the Menu key; each format item copies its text (read back by
+// another program, xclip); the recent picks, drawn as swatches of their
+// colours, freeze Huepeek on the one chosen; and the readout never measures
+// Huepeek's own menus. Huepeek runs as a process of its own.
+//
+// Environment: HUEPEEK_EXE, the program to test (the win64 build, or the
+// shipped 32-bit exe).
+#include "colour_target.h"
+#include "expected_controls.h"
+#include "platform/pixel_buffer.h"
+#include "program_under_test.h"
+#include "user_input.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A shown popup menu of the program's UI thread, or nullptr.
+HWND ShownMenuOf(HWND window) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
+         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
+        if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+// How many pixels of the window's rectangle on the screen have the colour.
+int PixelsOf(HWND window, COLORREF colour) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    const auto shot = PixelBuffer::Create(width, height);
+    if (shot == nullptr || !shot->CopyFromScreen({rect.left, rect.top})) {
+        return -1;
+    }
+    int count = 0;
+    const std::uint8_t* rows = shot->ScanLine0();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* p = rows + static_cast<std::size_t>(y) * shot->Stride();
+        for (int x = 0; x < width; ++x, p += 3) {
+            count += RGB(p[2], p[1], p[0]) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+const COLORREF ColourA = RGB(86, 52, 18), ColourB = RGB(200, 10, 90), ColourC = RGB(20, 160, 60);
+const std::vector<std::string> TextsB = {"200", "C8", "10", "A", "90", "5A", "5901000"};
+
+class ColourMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(MoveMouse(onA_));
+        program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
+        ASSERT_TRUE(program_->Running()) << "the program is not running";
+        ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    }
+    void TearDown() override {
+        if (program_ != nullptr && ShownMenuOf(program_->Window()) != nullptr) {
+            PressKey(VK_ESCAPE);
+        }
+    }
+
+    POINT Label() const { return Centre(program_->Child(10)); } // DEC
+    HWND Menu() const { return ShownMenuOf(program_->Window()); }
+    bool MenuShows() {
+        return program_->WaitFor([&] { return Menu() != nullptr && XShows(Menu()); });
+    }
+    bool MenuGone() {
+        return program_->WaitFor([&] { return Menu() == nullptr; });
+    }
+    bool RightClickLabel() {
+        return WaitUntilXShowsWindowAt(Label()) &&
+               Xdotool("mousemove " + XRoot(Label()) + " click 3") && MenuShows();
+    }
+    // Huepeek active, with Start/Stop holding the focus.
+    bool Activate() {
+        return ClickAt(Label()) && program_->WaitFor([&] {
+            return GetForegroundWindow() == program_->Window() &&
+                   FocusOf(program_->Window()) == program_->Button();
+        });
+    }
+    // The item `down` places down from the top (the separator is passed over).
+    void Choose(int down) {
+        for (int i = 0; i < down; ++i) {
+            PressKey(VK_DOWN);
+        }
+        PressKey(VK_RETURN);
+    }
+    // Freezes on the colour at p by space, and resumes.
+    bool FreezeAndResumeAt(POINT p) {
+        if (!MoveMouse(p) || !program_->PositionIs(p.x, p.y)) {
+            return false;
+        }
+        PressKey(VK_SPACE);
+        if (!program_->CaptionIs("Start")) {
+            return false;
+        }
+        PressKey(VK_SPACE);
+        return program_->CaptionIs("Stop");
+    }
+
+    ColourTarget a_{{100, 100, 200, 200}, ColourA};
+    ColourTarget b_{{200, 100, 300, 200}, ColourB};
+    ColourTarget c_{{300, 100, 400, 200}, ColourC};
+    const POINT onA_ = {150, 150}, onB_ = {250, 150}, onC_ = {350, 150};
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+TEST_F(ColourMenuTest, EachFormatItemCopiesItsText) {
+    struct Item {
+        int down;
+        const char* text;
+    };
+    const Item items[] = {{1, "#563412"},
+                          {2, "rgb(86, 52, 18)"},
+                          {3, "hsl(30, 65.4%, 20.4%)"},
+                          {4, "oklch(35.95% 0.06801 62.31)"},
+                          {5, "86, 52, 18"}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.text);
+        ASSERT_TRUE(RightClickLabel()) << "no menu";
+        Choose(item.down);
+        ASSERT_TRUE(MenuGone());
+        EXPECT_TRUE(program_->WaitFor([&] { return XClipboardText() == item.text; }))
+            << XClipboardText();
+        EXPECT_EQ(ClipboardText(), item.text);
+    }
+    EXPECT_EQ(program_->Caption(), "Stop") << "a copy froze the readout";
+}
+
+TEST_F(ColourMenuTest, ShiftF10AndTheMenuKeyOpenIt) {
+    ASSERT_TRUE(Activate());
+    PressWith(VK_SHIFT, VK_F10);
+    ASSERT_TRUE(MenuShows()) << "Shift+F10";
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(MenuGone());
+    PressKey(VK_APPS);
+    ASSERT_TRUE(MenuShows()) << "the Menu key";
+    Choose(2);
+    EXPECT_TRUE(program_->WaitFor([] { return XClipboardText() == "rgb(86, 52, 18)"; }))
+        << XClipboardText();
+}
+
+TEST_F(ColourMenuTest, ARecentPickFreezesHuepeekOnItsColour) {
+    ASSERT_TRUE(Activate());
+    ASSERT_TRUE(FreezeAndResumeAt(onA_));
+    ASSERT_TRUE(FreezeAndResumeAt(onB_));
+    ASSERT_TRUE(FreezeAndResumeAt(onC_)); // newest first: C, B, A
+    PressWith(VK_SHIFT, VK_F10);
+    ASSERT_TRUE(MenuShows());
+    Choose(7); // the five formats, then the second pick
+    ASSERT_TRUE(MenuGone());
+    EXPECT_TRUE(program_->CaptionIs("Start"));
+    EXPECT_TRUE(program_->ColourTextsAre(TextsB));
+    // The pointer is on C: the distance and the contrast of B against it.
+    EXPECT_TRUE(program_->TitleIs("236")) << program_->Title();
+    const HWND contrast = program_->Child(static_cast<int>(ContrastIndex));
+    EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(contrast) == "1.67:1\nfails"; }))
+        << ForeignText(contrast);
+    EXPECT_TRUE(IsWindowVisible(contrast));
+}
+
+TEST_F(ColourMenuTest, TheRecentPicksAreSwatchesOfTheirColours) {
+    ASSERT_TRUE(RightClickLabel());
+    const int before = PixelsOf(Menu(), ColourB);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(MenuGone());
+    ASSERT_TRUE(Activate());
+    ASSERT_TRUE(FreezeAndResumeAt(onB_));
+    ASSERT_TRUE(FreezeAndResumeAt(onC_));
+    ASSERT_TRUE(RightClickLabel());
+    // Each swatch: 18 x 10 pixels of its colour within a grey line.
+    EXPECT_TRUE(program_->WaitFor([&] { return PixelsOf(Menu(), ColourB) >= before + 180; }))
+        << PixelsOf(Menu(), ColourB);
+    EXPECT_TRUE(program_->WaitFor([&] { return PixelsOf(Menu(), ColourC) >= 180; }))
+        << PixelsOf(Menu(), ColourC);
+    EXPECT_LT(PixelsOf(Menu(), ColourA), 180) << "a colour never picked has a swatch";
+}
+
+TEST_F(ColourMenuTest, TheReadoutNeverMeasuresHuepeeksOwnMenus) {
+    // The colour menu, opened on Start/Stop, reaches below Huepeek's window:
+    // the pointer moves onto that part of it.
+    RECT own{};
+    GetWindowRect(program_->Window(), &own);
+    const POINT button = ClientPoint(program_->Button(), 30, 18);
+    ASSERT_TRUE(Xdotool("mousemove " + XRoot(button) + " click 3"));
+    ASSERT_TRUE(MenuShows());
+    RECT menu{};
+    GetWindowRect(Menu(), &menu);
+    ASSERT_GT(menu.bottom, own.bottom + 20) << "the menu lies within Huepeek's window";
+    ASSERT_TRUE(MoveMouse({(menu.left + menu.right) / 2, menu.bottom - 6}));
+    EXPECT_FALSE(program_->WaitFor([&] { return program_->ColourTexts() != Texts123456; }, 500))
+        << "the menu was read: " << program_->ColourTexts()[0];
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(MenuGone());
+
+    // The window menu (Alt+Space), from a reading of A again.
+    ASSERT_TRUE(MoveMouse(onA_));
+    ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
+    ASSERT_TRUE(Activate());
+    PressWith(VK_MENU, VK_SPACE);
+    ASSERT_TRUE(MenuShows()) << "no window menu";
+    GetWindowRect(Menu(), &menu);
+    ASSERT_TRUE(MoveMouse({(menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2}));
+    EXPECT_FALSE(program_->WaitFor([&] { return program_->ColourTexts() != Texts123456; }, 500))
+        << "the window menu was read: " << program_->ColourTexts()[0];
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(MenuGone());
+    ASSERT_TRUE(MoveMouse(onB_));
+    EXPECT_TRUE(program_->ColourTextsAre(TextsB)) << "the readout stopped";
+}
+
+} // namespace
