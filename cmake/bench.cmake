@@ -27,11 +27,14 @@ target_link_options(Huepeek_leaky PRIVATE -static -s)
 
 # One minute of it in every test run: no growth from the first sample to the
 # last, measured on the program the driver started while another Huepeek.exe
-# runs in a prefix of its own.
+# runs in a prefix of its own. It has a desktop of its own (scripts/test
+# starts its display, with the two prefixes), so it runs beside the other
+# tiers, sharing no display, pointer, prefix or clipboard with them.
+set(HUEPEEK_SOAK_PREFIX ${CMAKE_SOURCE_DIR}/build/wineprefix-soak)
 add_test(NAME soak_one_minute
          COMMAND python3 ${CMAKE_SOURCE_DIR}/bench/soak run $<TARGET_FILE:Huepeek> 1
                  ${CMAKE_BINARY_DIR}/soak-one-minute.csv --check
-                 --beside ${CMAKE_SOURCE_DIR}/build/wineprefix-dpi)
+                 --beside ${HUEPEEK_SOAK_PREFIX}-beside)
 set_tests_properties(soak_one_minute PROPERTIES TIMEOUT 300 LABELS soak
     FIXTURES_REQUIRED windows_environment
-    ENVIRONMENT "WINEPREFIX=${CMAKE_SOURCE_DIR}/build/wineprefix;WINEDEBUG=-all")
+    ENVIRONMENT "WINEPREFIX=${HUEPEEK_SOAK_PREFIX};WINEDEBUG=-all;HUEPEEK_WINEPREFIX=${HUEPEEK_SOAK_PREFIX}")

@@ -24,12 +24,20 @@ function(huepeek_windows_case_results name)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED windows_environment)
 endfunction()
 
+# What every Windows test program shares, compiled once: the deadline of a
+# step (an object library, so that its hooks are linked in though nothing
+# names them).
+add_library(huepeek_test_support OBJECT tests/win/step_deadline.cpp)
+target_include_directories(huepeek_test_support PRIVATE tests/win)
+target_compile_options(huepeek_test_support PRIVATE ${HUEPEEK_WARNINGS})
+target_link_libraries(huepeek_test_support PUBLIC gtest)
+
 # A Windows-side test program, built with the program's own code and GoogleTest.
 function(huepeek_test_program name)
     add_executable(${name} ${ARGN})
     target_include_directories(${name} PRIVATE tests/win)
     target_compile_options(${name} PRIVATE ${HUEPEEK_WARNINGS})
-    target_link_libraries(${name} PRIVATE huepeek_app gtest_main)
+    target_link_libraries(${name} PRIVATE huepeek_app huepeek_test_support gtest_main)
     target_link_options(${name} PRIVATE -static)
 endfunction()
 
@@ -152,3 +160,17 @@ huepeek_outside_test(win_contrast tests/win/contrast_test.cpp)
 huepeek_outside_test(win_area tests/win/area_test.cpp)
 # The menu of the colour shown: its formats, the recent picks, its own pixels.
 huepeek_outside_test(win_colour_menu tests/win/colour_menu_test.cpp)
+
+# scripts/test runs the win64 tier on two desktops side by side, each with its
+# display and Wine prefix: these on the second (ctest preset win64-second),
+# the rest on the first (win64-first), about half the time each.
+set_property(TEST win_pick_tests win_loupe_tests win_copy_tests win_freeze_key_tests
+    win_contrast_tests win_area_tests win_colour_menu_tests APPEND PROPERTY LABELS second)
+
+# The pictures of docs/ are what the build draws: drawn afresh on a desktop of
+# their own (scripts/test starts it, with its prefix) and compared pixel by pixel.
+add_test(NAME docs_pictures_are_what_the_build_draws
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/docs_check.sh ${CMAKE_SOURCE_DIR}
+                 ${CMAKE_BINARY_DIR}/docs-check)
+set_tests_properties(docs_pictures_are_what_the_build_draws PROPERTIES TIMEOUT 300 LABELS docs
+    FIXTURES_REQUIRED windows_environment)

@@ -22,11 +22,12 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Shows apt's progress compactly: one line a phase with its count, redrawn in
-# place on a terminal. (A shell loop, not awk: Debian's awk reads a pipe in
-# blocks, and would show the progress in bursts, long after it happened.)
+# Shows apt's progress compactly: one line a phase with its count (downloaded,
+# unpacked, set up), redrawn in place on a terminal. (A shell loop, not awk:
+# Debian's awk reads a pipe in blocks, and would show the progress in bursts,
+# long after it happened.)
 apt_progress() {
-    local tty= line total=0 got=0 done=0 words
+    local tty= line total=0 got=0 unpacked=0 done=0 words
     [ -t 1 ] && tty=1
     show() { # <what> <count>
         [ "$2" -gt "$total" ] && total=$2
@@ -44,6 +45,7 @@ apt_progress() {
             total=$((words[0] + words[2]))
             ;;
         Get:*) show downloaded $((got += 1)) ;;
+        "Unpacking "*) show unpacked $((unpacked += 1)) ;;
         "Setting up "*) show "set up" $((done += 1)) ;;
         esac
     done
@@ -199,23 +201,32 @@ wait_for() {
     done
 }
 
-# The first display number from $1 on that no X server uses.
-free_display() {
-    local n=$1
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    echo "$n"
+XVFB_PIDS=()
+NEW_DISPLAY=
+# Starts an Xvfb with the arguments given on the first display that no X
+# server holds, and sets NEW_DISPLAY (":N"). Xvfb finds the number itself
+# (-displayfd), so a display that another server holds, even one in another
+# mount namespace that leaves no lock file here, is passed over.
+new_xvfb() {
+    local file
+    file=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$file" >/dev/null 2>&1 &
+    XVFB_PIDS+=("$!")
+    if ! wait_for "[ -s '$file' ]" 30; then
+        rm -f "$file"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    NEW_DISPLAY=":$(head -n 1 "$file")"
+    rm -f "$file"
+    wait_for "xdpyinfo -display $NEW_DISPLAY" 30 || { echo "Xvfb did not answer" >&2; return 1; }
 }
 
-XVFB_PID=
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb() {
-    local n
-    n=$(free_display 90)
-    stage "starting Xvfb on :$n"
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    wait_for "xdpyinfo -display :$n" 30 || { echo "Xvfb did not start" >&2; return 1; }
+    new_xvfb -screen 0 1280x1024x24
+    export DISPLAY=$NEW_DISPLAY
+    stage "started Xvfb on $DISPLAY"
 }
 
 # Wine draws the caption buttons with glyphs of its Marlett font, but a prefix
@@ -228,30 +239,26 @@ give_prefix_marlett() { # <prefix>
     [ -f "$fonts/marlett.ttf" ] || { mkdir -p "$fonts" && cp "$MARLETT" "$fonts/"; }
 }
 
-MONITORS_XVFB_PID=
 # A desktop of three 1024 x 768 monitors on a display of its own, exported as
 # HUEPEEK_MONITORS_DISPLAY: the primary, one left of it and one above it, so
 # that screen coordinates run negative. Windows coordinates are X root
 # coordinates less (1024, 768).
 start_three_monitor_desktop() {
-    local n
-    n=$(free_display $(( ${DISPLAY#:} + 1 )))
-    stage "starting a desktop of three monitors on :$n"
     # -noreset: otherwise the server resets when its last client (each xrandr
     # call) leaves, and the monitors just defined are gone.
-    Xvfb ":$n" -screen 0 2048x1536x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-    MONITORS_XVFB_PID=$!
-    wait_for "xdpyinfo -display :$n" 30 || { echo "Xvfb did not start" >&2; return 1; }
+    new_xvfb -screen 0 2048x1536x24 -noreset
+    local n=$NEW_DISPLAY
+    stage "started a desktop of three monitors on $n"
     # Naming the output "screen" for the primary hides the server's own whole-screen monitor.
-    xrandr -d ":$n" --setmonitor '*P' 1024/270x768/203+1024+768 screen >/dev/null
-    xrandr -d ":$n" --setmonitor L 1024/270x768/203+0+768 none >/dev/null
-    xrandr -d ":$n" --setmonitor T 1024/270x768/203+1024+0 none >/dev/null
-    export HUEPEEK_MONITORS_DISPLAY=":$n"
+    xrandr -d "$n" --setmonitor '*P' 1024/270x768/203+1024+768 screen >/dev/null
+    xrandr -d "$n" --setmonitor L 1024/270x768/203+0+768 none >/dev/null
+    xrandr -d "$n" --setmonitor T 1024/270x768/203+1024+0 none >/dev/null
+    export HUEPEEK_MONITORS_DISPLAY=$n
 }
 
 # Copies the main prefix to $1 once: hard links, but for the registry files,
 # which Wine rewrites in place when they have other links. Then runs the rest
-# of the arguments there (registry settings of the copy's own).
+# of the arguments there, if any (registry settings of the copy's own).
 copy_prefix() {
     local copy=$1
     shift
@@ -260,11 +267,13 @@ copy_prefix() {
     rm -rf "$copy"
     cp -al "$WINEPREFIX" "$copy"
     for reg in "$copy"/*.reg; do cp --remove-destination "$WINEPREFIX/${reg##*/}" "$reg"; done
-    WINEPREFIX="$copy" "$WINE" reg add "$@" /f >/dev/null 2>&1
-    WINEPREFIX="$copy" "$WINESERVER" -w
+    if [ $# -gt 0 ]; then
+        WINEPREFIX="$copy" "$WINE" reg add "$@" /f >/dev/null 2>&1
+        WINEPREFIX="$copy" "$WINESERVER" -w
+    fi
 }
 
-WINESERVER_STARTED=
+KEPT_PREFIXES=()
 # Creates the private Wine prefix once, and keeps one wineserver running for the session.
 start_wine() {
     mkdir -p "$HUEPEEK_ROOT/build"
@@ -297,8 +306,30 @@ keep_wine_session() {
     "$WINESERVER" -k >/dev/null 2>&1 || true
     "$WINESERVER" -w >/dev/null 2>&1 || true
     "$WINESERVER" -p
-    WINESERVER_STARTED=1
+    KEPT_PREFIXES+=("$WINEPREFIX")
     "$WINE" reg query 'HKCU\Software\Wine' >/dev/null 2>&1 </dev/null
+}
+
+# A desktop of its own for a tier run side by side with others: an Xvfb
+# display (NEW_DISPLAY) and a copy of the main prefix with its server kept
+# for the session, on that display.
+start_desktop_prefix() { # <prefix>
+    new_xvfb -screen 0 1280x1024x24
+    stage "started Xvfb on $NEW_DISPLAY for ${1#"$HUEPEEK_ROOT/"}"
+    copy_prefix "$1"
+    DISPLAY=$NEW_DISPLAY WINEPREFIX=$1 keep_wine_session
+}
+
+# Shows ctest's line for each finished test as one line with the tier's name:
+# "[tier] name: Passed 3.10 sec". (A shell loop reads line by line.)
+tier_progress() { # <tier>
+    local line words
+    while IFS= read -r line; do
+        [[ $line =~ Test\ +#[0-9]+:\ ([^ ]+)\ [.\ ]*(\*\*\*)?([A-Za-z].*)$ ]] || continue
+        read -r -a words <<<"${BASH_REMATCH[3]}"
+        printf '    [%s] %s: %s\n' "$1" "${BASH_REMATCH[1]}" "${words[*]}"
+    done
+    return 0
 }
 
 # The prefix of the three-monitor desktop. Wine's XRandR code reads outputs
@@ -312,14 +343,16 @@ start_wine_monitors() {
 }
 
 stop_session() {
-    if [ -n "$WINESERVER_STARTED" ]; then
-        "$WINESERVER" -k >/dev/null 2>&1 || true
-        WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true
-        WINEPREFIX="$MONITORS_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true
-    fi
+    local prefix pid
+    for prefix in "${KEPT_PREFIXES[@]}"; do
+        WINEPREFIX="$prefix" "$WINESERVER" -k >/dev/null 2>&1 || true
+    done
+    KEPT_PREFIXES=()
+    [ -d "$DPI_WINEPREFIX" ] && { WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true; }
     unregister_i386_emulator
-    for pid in $XVFB_PID $MONITORS_XVFB_PID; do
+    for pid in "${XVFB_PIDS[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    XVFB_PIDS=()
 }

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-// Deadlines for a program started as a process: long, because under an
-// emulator it takes a minute or two to show its window. Only a failing wait
-// runs into them.
-inline constexpr DWORD StartDeadlineMs = 300000;
-inline constexpr DWORD StepDeadlineMs = 120000;
+// How long a program started as a process has to show its window: half a
+// minute (under an emulator, scaled, five: it takes a minute or two there).
+// Only a failing wait runs into it; a step waits StepDeadlineMs.
+inline const DWORD StartDeadlineMs = ScaledMs(30000);
 
 // Waits until done() holds, giving up at once when ended() does (the program
 // has died). Returns the reading of done() that ended the wait: a second read

@@ -28,8 +28,7 @@ inline bool Xdotool(const std::string& arguments) {
 // text comes back through a file.
 inline std::optional<std::string> LinuxOutput(const std::string& command) {
     static int count = 0;
-    const std::string path = "/tmp/huepeek-output-" + std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(++count);
+    const std::string path = LinuxScratchName("output") + std::to_string(++count);
     if (RunLinuxCommand(command + " > " + path) != 0) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 inline void PumpMessages() {
@@ -17,8 +18,31 @@ inline void PumpMessages() {
     }
 }
 
-// Pumps messages until done() holds or timeoutMs passes; returns done().
-template <class Condition> bool PumpUntil(Condition done, DWORD timeoutMs = 10000) {
+// A deadline in milliseconds, times HUEPEEK_DEADLINE_SCALE where it is set
+// (scripts/test sets it where an emulator runs the programs, far slower).
+inline DWORD ScaledMs(DWORD ms) {
+    const char* scale = std::getenv("HUEPEEK_DEADLINE_SCALE");
+    const long factor = scale != nullptr ? std::strtol(scale, nullptr, 10) : 1;
+    return factor > 1 ? ms * static_cast<DWORD>(factor) : ms;
+}
+
+// How long one step of a test waits for its condition: ample on a loaded
+// machine, yet a broken feature fails in seconds, not minutes.
+inline const DWORD StepDeadlineMs = ScaledMs(20000);
+
+// Set by the test programs (step_deadline.cpp): whether a step of the running
+// case has waited in vain already, and noting one that has, which fails the
+// case. Once one has, the case's later waits look once and give up at once.
+inline bool (*CaseGaveUp)() = nullptr;
+inline void (*NoteStepGaveUp)() = nullptr;
+
+// Pumps messages until done() holds or timeoutMs passes; returns done(). A
+// wait of a whole step's deadline that ends without done() is a failed step.
+template <class Condition> bool PumpUntil(Condition done, DWORD timeoutMs = StepDeadlineMs) {
+    if (CaseGaveUp != nullptr && CaseGaveUp()) {
+        PumpMessages();
+        return done();
+    }
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
         PumpMessages();
@@ -26,7 +50,11 @@ template <class Condition> bool PumpUntil(Condition done, DWORD timeoutMs = 1000
             return true;
         }
         if (GetTickCount64() > deadline) {
-            return done();
+            const bool result = done();
+            if (!result && timeoutMs >= StepDeadlineMs && NoteStepGaveUp != nullptr) {
+                NoteStepGaveUp();
+            }
+            return result;
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
@@ -69,13 +97,22 @@ inline long RunCommand(std::string commandLine, DWORD timeoutMs = 20000) {
     return ended ? static_cast<long>(code) : -1;
 }
 
+// A name for a scratch file in the Linux /tmp, unique to this process among
+// every test program running at once: process ids are unique only within a
+// Wine prefix, and desktops run side by side each have a prefix of their own.
+inline std::string LinuxScratchName(const char* what) {
+    const char* prefix = std::getenv("WINEPREFIX");
+    const std::size_t tag = std::hash<std::string>{}(prefix != nullptr ? prefix : "");
+    return "/tmp/huepeek-" + std::string(what) + "-" + std::to_string(tag) + "-" +
+           std::to_string(GetCurrentProcessId()) + "-";
+}
+
 // Runs a Linux command through /bin/sh (Wine starts Linux programs, but gives
 // no process handle to wait on) and returns its exit status, or -1 if it did
 // not start or end in time. The status comes back through a file.
 inline long RunLinuxCommand(const std::string& command, DWORD timeoutMs = 20000) {
     static int count = 0;
-    const std::string status =
-        "/tmp/huepeek-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++count);
+    const std::string status = LinuxScratchName("status") + std::to_string(++count);
     const std::string windowsPath = "Z:" + status;
     DeleteFileA(windowsPath.c_str());
     std::string commandLine = "/bin/sh -c \"" + command + "; echo $? > " + status + ".tmp && mv " +
