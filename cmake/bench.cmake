@@ -14,16 +14,17 @@ target_compile_definitions(soak_driver PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN
 target_link_libraries(soak_driver PRIVATE user32 gdi32 kernel32)
 target_link_options(soak_driver PRIVATE -static)
 
-get_target_property(HUEPEEK_APP_SOURCES huepeek_app SOURCES)
-add_library(huepeek_app_leaky STATIC ${HUEPEEK_APP_SOURCES})
-target_include_directories(huepeek_app_leaky PUBLIC src)
-target_compile_definitions(huepeek_app_leaky PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX
-    _WIN32_WINNT=0x0601 HUEPEEK_LEAK_SCREEN_DC)
-target_compile_options(huepeek_app_leaky PRIVATE ${HUEPEEK_WARNINGS} ${HUEPEEK_WINDOWS_FLAGS})
-target_link_libraries(huepeek_app_leaky PUBLIC huepeek_readout user32 gdi32 kernel32)
-add_executable(Huepeek_leaky WIN32 src/app/winmain.cpp res/huepeek.rc)
-target_link_libraries(Huepeek_leaky PRIVATE huepeek_app_leaky)
-target_link_options(Huepeek_leaky PRIVATE -static -s)
+# The soak runs the 64-bit build only, so the leaking twin is built there
+# alone: the program with its pixel buffer compiled to leak (the object on
+# the command line is taken before the library's own).
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    add_executable(Huepeek_leaky WIN32 src/app/winmain.cpp src/platform/pixel_buffer.cpp
+        res/huepeek.rc)
+    target_compile_definitions(Huepeek_leaky PRIVATE HUEPEEK_LEAK_SCREEN_DC)
+    target_compile_options(Huepeek_leaky PRIVATE ${HUEPEEK_WARNINGS} ${HUEPEEK_WINDOWS_FLAGS})
+    target_link_libraries(Huepeek_leaky PRIVATE huepeek_app)
+    target_link_options(Huepeek_leaky PRIVATE -static -s)
+endif()
 
 # One minute of it in every test run: no growth from the first sample to the
 # last, measured on the program the driver started while another Huepeek.exe

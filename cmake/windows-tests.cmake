@@ -107,11 +107,13 @@ huepeek_wine_test(win_shipped32_tests win_shipped_tests ${HUEPEEK_MONITORS_PREFI
     HUEPEEK_SHIPPED_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
     HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/)
 # The pure cases as the 32-bit build computes them (x87 floating point), with
-# Wine's 32-bit loader.
+# Wine's 32-bit loader, in the prefix of whichever desktop runs them: they
+# show no window, so scripts/test runs them on the desktop that draws the
+# pictures of docs/, beside the other 32-bit tests (ctest preset shipped32-pure).
 add_test(NAME win_readout32_tests
-         COMMAND /usr/bin/env WINEPREFIX=${HUEPEEK_MONITORS_PREFIX} WINEDEBUG=-all
-                 /usr/lib/wine/wine ${HUEPEEK_WIN32_BUILD}/win_readout_tests.exe)
-set_tests_properties(win_readout32_tests PROPERTIES TIMEOUT 600 LABELS shipped32)
+         COMMAND /usr/bin/env HUEPEEK_WINE=/usr/lib/wine/wine ${CMAKE_SOURCE_DIR}/tests/win/in_prefix.sh
+                 ${HUEPEEK_WIN32_BUILD}/win_readout_tests.exe)
+set_tests_properties(win_readout32_tests PROPERTIES TIMEOUT 600 LABELS "shipped32;pure")
 huepeek_windows_case_results(win_readout32_tests)
 huepeek_wine_test(win_dll_sweep32_tests win_dll_sweep_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
     HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe

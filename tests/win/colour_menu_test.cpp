@@ -115,7 +115,7 @@ class ColourMenuTest : public ::testing::Test {
     std::unique_ptr<ProgramUnderTest> program_;
 };
 
-TEST_F(ColourMenuTest, EachFormatItemCopiesItsText) {
+TEST_F(ColourMenuTest, EachFormatItemCopiesItsTextFromARightClickAnywhere) {
     struct Item {
         int down;
         const char* text;
@@ -135,6 +135,16 @@ TEST_F(ColourMenuTest, EachFormatItemCopiesItsText) {
         EXPECT_EQ(ClipboardText(), item.text);
     }
     EXPECT_EQ(program_->Caption(), "Stop") << "a copy froze the readout";
+
+    // On a display field too, rather than the field's own menu (whose items
+    // would not copy the colour): the clipboard holds the plain numbers now.
+    const POINT field = Centre(program_->Child(FirstColourIndex));
+    ASSERT_TRUE(Xdotool("mousemove " + XRoot(field) + " click 3"));
+    ASSERT_TRUE(MenuShows());
+    Choose(2);
+    ASSERT_TRUE(MenuGone());
+    EXPECT_TRUE(program_->WaitFor([] { return XClipboardText() == "rgb(86, 52, 18)"; }))
+        << XClipboardText();
 }
 
 TEST_F(ColourMenuTest, ShiftF10AndTheMenuKeyOpenIt) {
