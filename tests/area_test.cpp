@@ -1,6 +1,6 @@
 // The area a reading averages, and the average in linear light: uniform
 // areas, dithered ones against a computation of the test's own, and the
-// pixels that do not count (off every monitor, on Huepeek's own window).
+// pixels that do not count (off every monitor, on Huepeek's own windows).
 #include "colour/readout.h"
 #include "colour/srgb.h"
 #include "sampling/area.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t Stride = 3 * LargestAreaSide + 1; // padded, as a DIB row is
 constexpr std::array<ScreenRect, 1> OneMonitor = {{{0, 0, 1920, 1080}}};
-constexpr ScreenRect NoWindow = {};
+constexpr std::span<const ScreenRect> NoWindow = {};
 constexpr ScreenPoint Middle = {500, 500};
 
 // A block of the area around `centre` with each pixel's colour given by `at`
@@ -41,7 +41,7 @@ std::vector<std::uint8_t> Block(ScreenPoint centre, int side, const Painter& at)
 
 PixelBytes AverageOf(ScreenPoint centre, int side, const Painter& at,
                      std::span<const ScreenRect> monitors = OneMonitor,
-                     const ScreenRect& own = NoWindow) {
+                     std::span<const ScreenRect> own = NoWindow) {
     const std::vector<std::uint8_t> block = Block(centre, side, at);
     return AreaAverage(block.data(), Stride, centre, side, monitors, own);
 }
@@ -222,9 +222,12 @@ TEST(AreaAverageEdgeTest, OnlyThePixelsOnAMonitorCount) {
     EXPECT_EQ(AverageOf(corner, 5, split, lShape), ExactAverage(counted));
 }
 
-TEST(AreaAverageEdgeTest, HuepeeksOwnWindowNeverCountsButThePointersPixelDoes) {
-    const ScreenRect own = {502, 0, 800, 1000}; // its window right of x = 501
-    const auto grey = [](std::int32_t x, std::int32_t) { return x >= 502 ? Grey(255) : Grey(90); };
+TEST(AreaAverageEdgeTest, HuepeeksOwnWindowsNeverCountButThePointersPixelDoes) {
+    // Its main window right of x = 501, and the loupe lingering above y = 497.
+    constexpr std::array<ScreenRect, 2> own = {{{502, 0, 800, 1000}, {0, 300, 502, 497}}};
+    const auto grey = [](std::int32_t x, std::int32_t y) {
+        return x >= 502 || y < 497 ? Grey(255) : Grey(90);
+    };
     EXPECT_EQ(AverageOf(Middle, 15, grey, OneMonitor, own), Grey(90));
     EXPECT_NE(AverageOf(Middle, 15, grey, OneMonitor, NoWindow), Grey(90));
     // The pointer's own pixel counts even inside the window's rectangle (the

@@ -204,6 +204,11 @@ TEST(LoupeTrail, APlaceLeftLingersForAMomentThenIsFree) {
     EXPECT_EQ(trail.CoversUntil(), 5000 + LoupeTrail::LingerMs);
     EXPECT_TRUE(trail.Covers({250, 50}, 5001));
     EXPECT_FALSE(trail.Covers({250, 50}, 5000 + LoupeTrail::LingerMs));
+    // The places it covers, for a reading of an area to leave out.
+    std::array<ScreenRect, LoupeTrail::Places> places{};
+    ASSERT_EQ(trail.CoveredPlaces(5001, places.data()), 1u); // the first place no longer
+    EXPECT_EQ(places[0], (ScreenRect{200, 0, 300, 100}));
+    EXPECT_EQ(trail.CoveredPlaces(5000 + LoupeTrail::LingerMs, places.data()), 0u);
 }
 
 TEST(LoupeTrail, KeepsTheNewestPlacesWhenMovedOftenWithinAMoment) {

@@ -22,6 +22,8 @@ ScreenRect AreaAround(ScreenPoint centre, int side);
 // The average in linear light of the area's pixels that count. block holds
 // the pixels of AreaAround(centre, side), rows blockStride bytes apart. The
 // centre always counts (the pointer's own pixel, on a monitor); any other
-// pixel only where it lies on a monitor and off Huepeek's own window.
+// pixel only where it lies on a monitor and off Huepeek's own windows (own:
+// the main window, and where the loupe is or lingers).
 PixelBytes AreaAverage(const std::uint8_t* block, std::size_t blockStride, ScreenPoint centre,
-                       int side, std::span<const ScreenRect> monitors, const ScreenRect& ownWindow);
+                       int side, std::span<const ScreenRect> monitors,
+                       std::span<const ScreenRect> own);

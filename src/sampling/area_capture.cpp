@@ -1,5 +1,6 @@
 #include "sampling/area_capture.h"
 
+#include "shared/own_windows.h"
 #include "shared/shared.h"
 
 std::unique_ptr<PixelBuffer> CreateAreaBuffer() {
@@ -7,7 +8,7 @@ std::unique_ptr<PixelBuffer> CreateAreaBuffer() {
 }
 
 bool ReadAreaAverage(PixelBuffer& buffer, POINT centre, int side, const MonitorList& monitors,
-                     const ScreenRect& ownWindow, PixelBytes& average) {
+                     const ScreenRect& mainWindow, PixelBytes& average) {
     const ScreenPoint at = {centre.x, centre.y};
     const ScreenRect area = AreaAround(at, side);
     // Only the part on the screens is read: a read reaching past them can
@@ -19,8 +20,10 @@ bool ReadAreaAverage(PixelBuffer& buffer, POINT centre, int side, const MonitorL
                                part.right - part.left, part.bottom - part.top)) {
         return false;
     }
+    // Where the loupe lingers is read at the same moment as the screen.
+    const OwnPlaces own = OwnPlacesNow(mainWindow);
     average =
-        AreaAverage(buffer.ScanLine0(), buffer.Stride(), at, side, monitors.View(), ownWindow);
+        AreaAverage(buffer.ScanLine0(), buffer.Stride(), at, side, monitors.View(), own.View());
     return true;
 }
 

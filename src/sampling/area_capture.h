@@ -15,9 +15,10 @@ std::unique_ptr<PixelBuffer> CreateAreaBuffer();
 
 // The average of the area of `side` around the point (physical pixels), read
 // now into the buffer: the pixels on no monitor and those on Huepeek's own
-// window (ownWindow) are left out. False if the screen could not be read.
+// windows (the main window's rectangle as given, where the loupe is or
+// lingers) are left out. False if the screen could not be read.
 bool ReadAreaAverage(PixelBuffer& buffer, POINT centre, int side, const MonitorList& monitors,
-                     const ScreenRect& ownWindow, PixelBytes& average);
+                     const ScreenRect& mainWindow, PixelBytes& average);
 
 // Huepeek's main window as a screen rectangle in this thread's coordinates;
 // empty if it cannot be had.

@@ -97,12 +97,8 @@ bool OverMainWindow(POINT point) {
 }
 
 // The average of the area larger than a pixel around the pointer, its
-// pixels on Huepeek's window left out; false where the loupe is or was a
-// moment ago over any of it, or if the screen could not be read.
+// pixels on Huepeek's windows left out; false if the screen could not be read.
 bool CaptureArea(PixelBuffer& buffer, POINT position, int side, PixelBytes& average) {
-    if (LoupeLingersOver(AreaAround({position.x, position.y}, side))) {
-        return false;
-    }
     if (DisplayChanged.load(std::memory_order_relaxed) && DisplayChanged.exchange(false)) {
         Monitors = ReadMonitors();
     }

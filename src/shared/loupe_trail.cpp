@@ -38,6 +38,19 @@ bool LoupeTrail::Covers(ScreenPoint point, std::int64_t nowMs) const {
     return Touches({point.x, point.y, point.x + 1, point.y + 1}, nowMs);
 }
 
+std::size_t LoupeTrail::CoveredPlaces(std::int64_t nowMs, ScreenRect* out) const {
+    std::size_t count = 0;
+    if (shown_) {
+        out[count++] = current_;
+    }
+    for (const Left& l : left_) {
+        if (l.until > nowMs) {
+            out[count++] = l.place;
+        }
+    }
+    return count;
+}
+
 bool LoupeTrail::Touches(ScreenRect rect, std::int64_t nowMs) const {
     if (shown_ && Overlap(current_, rect)) {
         return true;

@@ -27,6 +27,10 @@ class LoupeTrail {
     // Whether the point, or any of the rectangle, lies where the loupe is or lingers.
     bool Covers(ScreenPoint point, std::int64_t nowMs) const;
     bool Touches(ScreenRect rect, std::int64_t nowMs) const;
+    // The places it covers now, where it is and where it lingers: out holds
+    // at least Places entries; returns how many it wrote.
+    static constexpr std::size_t Places = 17;
+    std::size_t CoveredPlaces(std::int64_t nowMs, ScreenRect* out) const;
 
   private:
     struct Left {

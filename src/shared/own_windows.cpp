@@ -45,6 +45,18 @@ bool LoupeLingersAt(POINT point) {
     return LoupeLingersOver({point.x, point.y, point.x + 1, point.y + 1});
 }
 
+OwnPlaces OwnPlacesNow(const ScreenRect& mainWindow) {
+    OwnPlaces places;
+    places.rects[places.count++] = mainWindow;
+    const std::int64_t until = SharedCoversUntil.load();
+    if (until != 0 && until > NowMs()) {
+        AcquireSRWLockShared(&SharedTrailLock);
+        places.count += SharedTrail.CoveredPlaces(NowMs(), places.rects.data() + places.count);
+        ReleaseSRWLockShared(&SharedTrailLock);
+    }
+    return places;
+}
+
 bool LoupeLingersOver(const ScreenRect& rect) {
     const std::int64_t until = SharedCoversUntil.load();
     if (until == 0 || until <= NowMs()) {

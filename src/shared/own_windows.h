@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <array>
+#include <span>
+
 // Whether the window the platform sees at the screen point (in this thread's
 // coordinates) is Huepeek's own: the main window, its frame, a control, a
 // sign, the loupe, or a menu it has open. A window of another program
@@ -22,3 +25,14 @@ void PublishLoupeTrail(const LoupeTrail& trail);
 bool LoupeLingersAt(POINT point);
 // The same for any pixel of the rectangle.
 bool LoupeLingersOver(const ScreenRect& rect);
+
+// The places of Huepeek's own windows that a reading of an area leaves out:
+// the main window's rectangle (as given) and where the loupe is or lingers.
+struct OwnPlaces {
+    std::array<ScreenRect, 1 + LoupeTrail::Places> rects{};
+    std::size_t count = 0;
+    std::span<const ScreenRect> View() const { return {rects.data(), count}; }
+};
+
+// From any thread, now.
+OwnPlaces OwnPlacesNow(const ScreenRect& mainWindow);

@@ -66,6 +66,9 @@ TEST_F(PickTest, ReleasedBackOverStartStopADragIsAPlainClick) {
     ASSERT_TRUE(PointAt(570, 300));
     ASSERT_TRUE(ColourTextsAre(Texts123456));
     ASSERT_TRUE(PressAndDragTo({640, 300}));
+    // Read there before it goes back: on a loaded machine no pass may fall
+    // in the moment between the two moves.
+    ASSERT_TRUE(ColourTextsAre(Texts5A0AC8));
     ASSERT_TRUE(Xdotool("mousemove " + XRoot(Centre(StartStopButton)) + " mouseup 1"));
     ASSERT_TRUE(CaptionIs("Start")); // toggled, as a click does
     ASSERT_TRUE(ReleaseSeen());
