@@ -8,7 +8,10 @@ add_executable(readout_tests tests/readout_test.cpp tests/placement_test.cpp tes
     tests/formats_test.cpp tests/recent_picks_test.cpp)
 target_link_libraries(readout_tests PRIVATE huepeek_readout GTest::gtest_main)
 target_include_directories(readout_tests PRIVATE src)
-target_compile_options(readout_tests PRIVATE ${HUEPEEK_WARNINGS})
+# Light optimisation (after the build type's -O2), and GoogleTest's header
+# parsed once: the tests compile in far less time and run as quickly.
+target_compile_options(readout_tests PRIVATE ${HUEPEEK_WARNINGS} -O1)
+target_precompile_headers(readout_tests PRIVATE <gtest/gtest.h>)
 # Each case by its name alone, without its value printed into the ctest name.
 gtest_discover_tests(readout_tests NO_PRETTY_VALUES)
 

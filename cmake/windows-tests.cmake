@@ -3,6 +3,12 @@ set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# The test code is built with light optimisation (-O1, after the build type's
+# -O3): it compiles in half the time and still runs its exhaustive checks
+# quickly; the program's own code keeps its flags.
+set(HUEPEEK_TEST_OPTIMISATION -O1)
+target_compile_options(gtest PRIVATE ${HUEPEEK_TEST_OPTIMISATION})
+target_compile_options(gtest_main PRIVATE ${HUEPEEK_TEST_OPTIMISATION})
 enable_testing()
 
 # Each Windows test program writes its GoogleTest cases here (GTEST_OUTPUT),
@@ -26,18 +32,23 @@ endfunction()
 
 # What every Windows test program shares, compiled once: the deadline of a
 # step (an object library, so that its hooks are linked in though nothing
-# names them).
+# names them), and the headers every test reads, GoogleTest's and the
+# platform's, parsed once into a precompiled header that each program reuses.
 add_library(huepeek_test_support OBJECT tests/win/step_deadline.cpp)
 target_include_directories(huepeek_test_support PRIVATE tests/win)
-target_compile_options(huepeek_test_support PRIVATE ${HUEPEEK_WARNINGS})
-target_link_libraries(huepeek_test_support PUBLIC gtest)
+target_compile_options(huepeek_test_support PRIVATE ${HUEPEEK_WARNINGS}
+    ${HUEPEEK_TEST_OPTIMISATION})
+target_link_libraries(huepeek_test_support PUBLIC huepeek_app gtest)
+target_precompile_headers(huepeek_test_support PRIVATE <gtest/gtest.h> <windows.h> <string>
+    <vector> <memory>)
 
 # A Windows-side test program, built with the program's own code and GoogleTest.
 function(huepeek_test_program name)
     add_executable(${name} ${ARGN})
     target_include_directories(${name} PRIVATE tests/win)
-    target_compile_options(${name} PRIVATE ${HUEPEEK_WARNINGS})
+    target_compile_options(${name} PRIVATE ${HUEPEEK_WARNINGS} ${HUEPEEK_TEST_OPTIMISATION})
     target_link_libraries(${name} PRIVATE huepeek_app huepeek_test_support gtest_main)
+    target_precompile_headers(${name} REUSE_FROM huepeek_test_support)
     target_link_options(${name} PRIVATE -static)
 endfunction()
 
@@ -120,6 +131,9 @@ huepeek_wine_test(win_dll_sweep32_tests win_dll_sweep_tests ${HUEPEEK_MONITORS_P
     HUEPEEK_MARKER_DLL=Z:${HUEPEEK_WIN32_BUILD}/markers/marker.dll)
 
 # Run in a prefix of its own whose display is scaled to 200 % (scripts/lib.sh makes it).
+# It names a newer Windows than the rest before the platform's headers, so it
+# reads them itself rather than from the precompiled header.
+set_source_files_properties(tests/win/dpi_test.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 huepeek_test_program(win_dpi_tests tests/win/dpi_test.cpp)
 huepeek_wine_test(win_dpi_tests win_dpi_tests ${CMAKE_SOURCE_DIR}/build/wineprefix-dpi "")
 

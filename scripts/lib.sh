@@ -276,6 +276,14 @@ copy_prefix() {
 KEPT_PREFIXES=()
 # Creates the private Wine prefix once, and keeps one wineserver running for the session.
 start_wine() {
+    make_prefix
+    keep_wine_session
+}
+
+# The prefix, made once, with its settings and its scaled copy: what
+# start_wine does before it keeps the session. It needs no build, so
+# scripts/test runs it while the build does.
+make_prefix() {
     mkdir -p "$HUEPEEK_ROOT/build"
     # A server left from another display would put our windows there.
     "$WINESERVER" -k >/dev/null 2>&1 || true
@@ -294,7 +302,6 @@ start_wine() {
         >/dev/null 2>&1
     "$WINESERVER" -w
     copy_prefix "$DPI_WINEPREFIX" 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192
-    keep_wine_session
 }
 
 # Starts a persistent wineserver for the prefix in $WINEPREFIX and brings up

@@ -57,8 +57,8 @@ TEST(NudgeEdgeTest, APointOnNoMonitorStaysWhereItIs) {
 
 TEST(NudgeEdgeTest, NoOverflowAtTheEndsOfTheCoordinates) {
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-    const std::array<ScreenRect, 1> far = {{{most - 10, 0, most, 10}}};
-    EXPECT_EQ(NudgedPoint({most - 1, 5}, 10, 0, far), (ScreenPoint{most - 1, 5}));
+    const std::array<ScreenRect, 1> distant = {{{most - 10, 0, most, 10}}};
+    EXPECT_EQ(NudgedPoint({most - 1, 5}, 10, 0, distant), (ScreenPoint{most - 1, 5}));
 }
 
 } // namespace
