@@ -64,8 +64,8 @@ void DrawLoupe(const std::uint8_t* block, std::size_t blockStride, ScreenPoint p
     for (int row = 0; row < LoupeCells; ++row) {
         for (int column = 0; column < LoupeCells; ++column) {
             onScreen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                OnAnyMonitor(monitors, std::int64_t{pointer.x} - LoupeReach + column,
-                             std::int64_t{pointer.y} - LoupeReach + row);
+                InAny(monitors, std::int64_t{pointer.x} - LoupeReach + column,
+                      std::int64_t{pointer.y} - LoupeReach + row);
         }
     }
     for (int y = 0; y < LoupeSide; ++y) {

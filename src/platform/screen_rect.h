@@ -35,10 +35,10 @@ inline bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Whether the point lies on one of the monitors.
-inline bool OnAnyMonitor(std::span<const ScreenRect> monitors, std::int64_t x, std::int64_t y) {
-    return std::any_of(monitors.begin(), monitors.end(),
-                       [&](const ScreenRect& m) { return Contains(m, x, y); });
+// Whether the point lies in one of the rectangles (a monitor, a window).
+inline bool InAny(std::span<const ScreenRect> rects, std::int64_t x, std::int64_t y) {
+    return std::any_of(rects.begin(), rects.end(),
+                       [&](const ScreenRect& r) { return Contains(r, x, y); });
 }
 
 // The smallest rectangle around all the monitors; empty if there are none.

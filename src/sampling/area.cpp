@@ -2,8 +2,6 @@
 
 #include "colour/linear_average.h"
 
-#include <algorithm>
-
 int SteppedAreaSide(int side, int steps) {
     const int stepped = side + 2 * (steps > 0 ? 1 : steps < 0 ? -1 : 0);
     return stepped < SmallestAreaSide || stepped > LargestAreaSide ? side : stepped;
@@ -17,10 +15,6 @@ ScreenRect AreaAround(ScreenPoint centre, int side) {
 PixelBytes AreaAverage(const std::uint8_t* block, std::size_t blockStride, ScreenPoint centre,
                        int side, std::span<const ScreenRect> monitors,
                        std::span<const ScreenRect> own) {
-    const auto onOwnWindow = [&](std::int64_t x, std::int64_t y) {
-        return std::any_of(own.begin(), own.end(),
-                           [&](const ScreenRect& r) { return Contains(r, x, y); });
-    };
     const ScreenRect area = AreaAround(centre, side);
     LinearAverage average;
     for (int row = 0; row < side; ++row) {
@@ -29,7 +23,7 @@ PixelBytes AreaAverage(const std::uint8_t* block, std::size_t blockStride, Scree
             const std::int64_t x = std::int64_t{area.left} + column;
             const std::int64_t y = std::int64_t{area.top} + row;
             const bool isCentre = x == centre.x && y == centre.y;
-            if (isCentre || (OnAnyMonitor(monitors, x, y) && !onOwnWindow(x, y))) {
+            if (isCentre || (InAny(monitors, x, y) && !InAny(own, x, y))) {
                 average.Add({pixel[0], pixel[1], pixel[2]});
             }
         }

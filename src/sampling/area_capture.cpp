@@ -21,7 +21,8 @@ bool ReadAreaAverage(PixelBuffer& buffer, POINT centre, int side, const MonitorL
         return false;
     }
     // Where the loupe lingers is read at the same moment as the screen.
-    const OwnPlaces own = OwnPlacesNow(mainWindow);
+    OwnPlaces own = OwnPlacesNow(mainWindow);
+    AddOwnMenusOver(area, own);
     average =
         AreaAverage(buffer.ScanLine0(), buffer.Stride(), at, side, monitors.View(), own.View());
     return true;

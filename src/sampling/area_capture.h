@@ -16,7 +16,7 @@ std::unique_ptr<PixelBuffer> CreateAreaBuffer();
 // The average of the area of `side` around the point (physical pixels), read
 // now into the buffer: the pixels on no monitor and those on Huepeek's own
 // windows (the main window's rectangle as given, where the loupe is or
-// lingers) are left out. False if the screen could not be read.
+// lingers, a menu of its own) are left out. False if the screen could not be read.
 bool ReadAreaAverage(PixelBuffer& buffer, POINT centre, int side, const MonitorList& monitors,
                      const ScreenRect& mainWindow, PixelBytes& average);
 

@@ -2,6 +2,7 @@
 
 #include "shared/shared.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -55,6 +56,29 @@ OwnPlaces OwnPlacesNow(const ScreenRect& mainWindow) {
         ReleaseSRWLockShared(&SharedTrailLock);
     }
     return places;
+}
+
+void AddOwnMenusOver(const ScreenRect& rect, OwnPlaces& places) {
+    if (!MenuOpen.load()) {
+        return;
+    }
+    const POINT corners[] = {{rect.left, rect.top},
+                             {rect.right - 1, rect.top},
+                             {rect.left, rect.bottom - 1},
+                             {rect.right - 1, rect.bottom - 1}};
+    for (const POINT& corner : corners) {
+        const HWND hit = WindowFromPoint(corner);
+        RECT place{};
+        if (hit == nullptr || !OwnMenu(hit) || !GetWindowRect(hit, &place) ||
+            places.count == places.rects.size()) {
+            continue;
+        }
+        const ScreenRect menu = {place.left, place.top, place.right, place.bottom};
+        const std::span<const ScreenRect> known = places.View();
+        if (std::find(known.begin(), known.end(), menu) == known.end()) {
+            places.rects[places.count++] = menu;
+        }
+    }
 }
 
 bool LoupeLingersOver(const ScreenRect& rect) {

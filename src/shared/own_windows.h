@@ -29,10 +29,16 @@ bool LoupeLingersOver(const ScreenRect& rect);
 // The places of Huepeek's own windows that a reading of an area leaves out:
 // the main window's rectangle (as given) and where the loupe is or lingers.
 struct OwnPlaces {
-    std::array<ScreenRect, 1 + LoupeTrail::Places> rects{};
+    std::array<ScreenRect, 1 + LoupeTrail::Places + 4> rects{};
     std::size_t count = 0;
     std::span<const ScreenRect> View() const { return {rects.data(), count}; }
 };
 
 // From any thread, now.
 OwnPlaces OwnPlacesNow(const ScreenRect& mainWindow);
+
+// While a menu of Huepeek's is open (MenuOpen): adds the place of each such
+// menu that lies over the rectangle, as the platform shows it at the
+// rectangle's corners. A menu is larger than any area both ways, so one that
+// lies over part of it covers one of its corners.
+void AddOwnMenusOver(const ScreenRect& rect, OwnPlaces& places);

@@ -229,4 +229,28 @@ TEST_F(ColourMenuTest, TheReadoutNeverMeasuresHuepeeksOwnMenus) {
     EXPECT_TRUE(program_->ColourTextsAre(TextsB)) << "the readout stopped";
 }
 
+TEST_F(ColourMenuTest, AnAreaBesideAnOpenMenuLeavesTheMenuOut) {
+    RECT own{};
+    GetWindowRect(program_->Window(), &own);
+    // Below Huepeek's window, where the menu opened on Start/Stop reaches.
+    const COLORREF below = RGB(30, 60, 90);
+    ColourTarget target{{own.left - 100, own.bottom, own.right + 100, own.bottom + 300}, below};
+    ASSERT_TRUE(Activate());
+    for (int i = 0; i < 7; ++i) {
+        PressKey(VK_ADD); // 15 x 15
+    }
+    const POINT button = ClientPoint(program_->Button(), 30, 18);
+    ASSERT_TRUE(Xdotool("mousemove " + XRoot(button) + " click 3"));
+    ASSERT_TRUE(MenuShows());
+    RECT menu{};
+    GetWindowRect(Menu(), &menu);
+    ASSERT_GT(menu.bottom, own.bottom + 40) << "the menu lies within Huepeek's window";
+    // Three pixels left of the menu: the area reaches four columns into it.
+    const POINT beside = {menu.left - 3, own.bottom + 20};
+    ASSERT_TRUE(MoveMouse(beside));
+    ASSERT_TRUE(program_->PositionIs(beside.x, beside.y));
+    EXPECT_TRUE(program_->ColourTextsAre({"30", "1E", "60", "3C", "90", "5A", "5913630"}))
+        << "the menu's pixels were averaged in: " << program_->ColourTexts()[0];
+}
+
 } // namespace

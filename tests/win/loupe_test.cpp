@@ -95,6 +95,9 @@ TEST_F(LoupeTest, NudgesShowTheLoupeUntilTheMouseMovesThePointerOrEscape) {
 TEST_F(LoupeTest, NudgesLoupeGoesWhenHuepeekLosesTheFocus) {
     PatternTarget pattern({400, 200, 700, 420});
     ASSERT_TRUE(MoveMouse({550, 300}));
+    // Seen where it is now before the key moves it on: on a loaded machine
+    // the key could come first, and nudge it from where it was.
+    ASSERT_TRUE(PositionIs({550, 300}));
     PressKey(VK_UP);
     ASSERT_EQ(Shows({550, 299}), "");
     HWND other = CreateWindowExA(0, "STATIC", "elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
