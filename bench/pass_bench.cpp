@@ -406,24 +406,28 @@ void PrintLoupeTable(const Figures& alone, const Figures& ours, const Figures& l
                 loupeMoving / passesMoving);
 }
 
+// A table of two set-ups' CPU, at rest and moving, and their ratio.
+void PrintCpuComparison(const char* first, const Figures& a, const char* second, const Figures& b,
+                        const char* ratio) {
+    PrintCpuTableHead();
+    CpuRow(first, AllThree(a.rest), AllThree(a.moving));
+    CpuRow(second, AllThree(b.rest), AllThree(b.moving));
+    std::printf("| %s | %.2f | %.2f |\n", ratio, AllThree(b.rest) / AllThree(a.rest),
+                AllThree(b.moving) / AllThree(a.moving));
+}
+
 // Frozen, each pass that changes something writes the distance into the
 // title and the contrast into its field, instead of the live texts.
 void PrintFrozenTable(const Figures& live, const Figures& frozen) {
-    PrintCpuTableHead();
-    CpuRow("Huepeek live", AllThree(live.rest), AllThree(live.moving));
-    CpuRow("Huepeek frozen, the contrast shown", AllThree(frozen.rest), AllThree(frozen.moving));
-    std::printf("| frozen / live | %.2f | %.2f |\n", AllThree(frozen.rest) / AllThree(live.rest),
-                AllThree(frozen.moving) / AllThree(live.moving));
+    PrintCpuComparison("Huepeek live", live, "Huepeek frozen, the contrast shown", frozen,
+                       "frozen / live");
 }
 
 // An area of 15 x 15 pixels averaged in linear light at every pass, beside
 // the single pixel: one screen copy of the area a pass, and its average.
 void PrintAreaTable(const Figures& pixel, const Figures& area) {
-    PrintCpuTableHead();
-    CpuRow("Huepeek live, 1 x 1 (one pixel)", AllThree(pixel.rest), AllThree(pixel.moving));
-    CpuRow("Huepeek live, 15 x 15 average", AllThree(area.rest), AllThree(area.moving));
-    std::printf("| 15 x 15 / 1 x 1 | %.2f | %.2f |\n", AllThree(area.rest) / AllThree(pixel.rest),
-                AllThree(area.moving) / AllThree(pixel.moving));
+    PrintCpuComparison("Huepeek live, 1 x 1 (one pixel)", pixel, "Huepeek live, 15 x 15 average",
+                       area, "15 x 15 / 1 x 1");
     const auto perPass = [](const Window& w) {
         return 1e6 * (w.after.sampler - w.before.sampler) / w.Passes();
     };

@@ -77,6 +77,16 @@ class ColourMenuTest : public ::testing::Test {
     bool MenuGone() {
         return program_->WaitFor([&] { return Menu() == nullptr; });
     }
+    // The menu opened by a right click on Start/Stop, which reaches below
+    // Huepeek's window: its place, or an empty rectangle if it did not open.
+    RECT MenuOnStartStop() {
+        RECT menu{};
+        const POINT button = ClientPoint(program_->Button(), 30, 18);
+        if (Xdotool("mousemove " + XRoot(button) + " click 3") && MenuShows()) {
+            GetWindowRect(Menu(), &menu);
+        }
+        return menu;
+    }
     bool RightClickLabel() {
         return WaitUntilXShowsWindowAt(Label()) &&
                Xdotool("mousemove " + XRoot(Label()) + " click 3") && MenuShows();
@@ -201,12 +211,8 @@ TEST_F(ColourMenuTest, TheReadoutNeverMeasuresHuepeeksOwnMenus) {
     // the pointer moves onto that part of it.
     RECT own{};
     GetWindowRect(program_->Window(), &own);
-    const POINT button = ClientPoint(program_->Button(), 30, 18);
-    ASSERT_TRUE(Xdotool("mousemove " + XRoot(button) + " click 3"));
-    ASSERT_TRUE(MenuShows());
-    RECT menu{};
-    GetWindowRect(Menu(), &menu);
-    ASSERT_GT(menu.bottom, own.bottom + 20) << "the menu lies within Huepeek's window";
+    RECT menu = MenuOnStartStop();
+    ASSERT_GT(menu.bottom, own.bottom + 20) << "no menu, or it lies within Huepeek's window";
     ASSERT_TRUE(MoveMouse({(menu.left + menu.right) / 2, menu.bottom - 6}));
     EXPECT_FALSE(program_->WaitFor([&] { return program_->ColourTexts() != Texts123456; }, 500))
         << "the menu was read: " << program_->ColourTexts()[0];
@@ -239,12 +245,8 @@ TEST_F(ColourMenuTest, AnAreaBesideAnOpenMenuLeavesTheMenuOut) {
     for (int i = 0; i < 7; ++i) {
         PressKey(VK_ADD); // 15 x 15
     }
-    const POINT button = ClientPoint(program_->Button(), 30, 18);
-    ASSERT_TRUE(Xdotool("mousemove " + XRoot(button) + " click 3"));
-    ASSERT_TRUE(MenuShows());
-    RECT menu{};
-    GetWindowRect(Menu(), &menu);
-    ASSERT_GT(menu.bottom, own.bottom + 40) << "the menu lies within Huepeek's window";
+    const RECT menu = MenuOnStartStop();
+    ASSERT_GT(menu.bottom, own.bottom + 40) << "no menu, or it lies within Huepeek's window";
     // Three pixels left of the menu: the area reaches four columns into it.
     const POINT beside = {menu.left - 3, own.bottom + 20};
     ASSERT_TRUE(MoveMouse(beside));
