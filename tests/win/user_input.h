@@ -196,8 +196,11 @@ inline std::string ClipboardText() {
 }
 
 // The same through a native X program (xclip), which Wine's desktop serves.
+// A request that the owner never answers (seen once under load) would leave
+// xclip waiting for good: each read gives up after 2 s, and a wait asks again.
 inline std::string XClipboardText() {
-    return LinuxOutput("/usr/bin/xclip -o -selection clipboard").value_or("(xclip failed)");
+    return LinuxOutput("/usr/bin/timeout 2 /usr/bin/xclip -o -selection clipboard")
+        .value_or("(xclip failed)");
 }
 
 // What the thread of the given window (which may belong to another process)
