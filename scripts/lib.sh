@@ -206,11 +206,13 @@ NEW_DISPLAY=
 # Starts an Xvfb with the arguments given on the first display that no X
 # server holds, and sets NEW_DISPLAY (":N"). Xvfb finds the number itself
 # (-displayfd), so a display that another server holds, even one in another
-# mount namespace that leaves no lock file here, is passed over.
+# mount namespace that leaves no lock file here, is passed over. -noreset:
+# otherwise the server resets whenever its last client leaves (an xsetroot or
+# xrandr call with no Wine window up), and forgets the root's background.
 new_xvfb() {
     local file
     file=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$file" >/dev/null 2>&1 &
     XVFB_PIDS+=("$!")
     if ! wait_for "[ -s '$file' ]" 30; then
         rm -f "$file"
@@ -244,9 +246,9 @@ give_prefix_marlett() { # <prefix>
 # that screen coordinates run negative. Windows coordinates are X root
 # coordinates less (1024, 768).
 start_three_monitor_desktop() {
-    # -noreset: otherwise the server resets when its last client (each xrandr
-    # call) leaves, and the monitors just defined are gone.
-    new_xvfb -screen 0 2048x1536x24 -noreset
+    # Without -noreset (new_xvfb gives it) the server would reset when its
+    # last client (each xrandr call) leaves, and forget the monitors.
+    new_xvfb -screen 0 2048x1536x24
     local n=$NEW_DISPLAY
     stage "started a desktop of three monitors on $n"
     # Naming the output "screen" for the primary hides the server's own whole-screen monitor.
@@ -325,6 +327,20 @@ start_desktop_prefix() { # <prefix>
     stage "started Xvfb on $NEW_DISPLAY for ${1#"$HUEPEEK_ROOT/"}"
     copy_prefix "$1"
     DISPLAY=$NEW_DISPLAY WINEPREFIX=$1 keep_wine_session
+}
+
+# How many cores were idle over the last second (from /proc/stat), to one
+# decimal: "1.9" on an idle machine of two.
+idle_cores() {
+    local a b
+    read -r -a a < <(head -n 1 /proc/stat)
+    sleep 1 # the interval measured, not a wait for an event
+    read -r -a b < <(head -n 1 /proc/stat)
+    local total=0 i
+    for i in 1 2 3 4 5 6 7 8; do total=$((total + b[i] - a[i])); done
+    local idle=$((b[4] + b[5] - a[4] - a[5]))
+    awk -v idle="$idle" -v total="$total" -v cores="$(nproc)" \
+        'BEGIN { printf "%.1f", (total > 0 ? cores * idle / total : cores) }'
 }
 
 # Shows ctest's line for each finished test as one line with the tier's name:
