@@ -16,6 +16,8 @@
 namespace {
 
 WNDPROC ButtonProc = nullptr;
+// Start/Stop is receiving the keyboard focus (its WM_SETFOCUS is under way).
+bool ButtonGainingFocus = false;
 // The button holds the pointer and the pointer has left it: a release picks.
 bool Dragging = false;
 
@@ -130,6 +132,12 @@ bool NudgeForKey(WPARAM key) {
 LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool held = GetCapture() == button;
     switch (message) {
+    case WM_SETFOCUS: {
+        ButtonGainingFocus = true;
+        const LRESULT result = CallWindowProcA(ButtonProc, button, message, wParam, lParam);
+        ButtonGainingFocus = false;
+        return result;
+    }
     case WM_MOUSEMOVE:
         if (held && (wParam & MK_LBUTTON) != 0) {
             ShowDragCursor(OutsideButton(lParam));
@@ -213,7 +221,13 @@ void FocusStartStop() {
     SetFocus(StartStopButton);
 }
 
+bool IsFocusClick() {
+    return ButtonGainingFocus;
+}
+
 void WatchStartStopButton() {
+    // Windows since Vista then sends no such click at all; Wine 10 still does.
+    SendMessageA(StartStopButton, BM_SETDONTCLICK, TRUE, 0);
     ButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         StartStopButton, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StartStopButtonProc)));
 }

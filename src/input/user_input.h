@@ -14,3 +14,9 @@ void FocusStartStop();
 // keyboard focus whenever a display field has not). Run once, after the
 // button is created.
 void WatchStartStopButton();
+
+// Start/Stop is a radio button, and a radio button that is not checked
+// clicks itself whenever it receives the focus (so that the arrow keys choose
+// in a group): each activation of the window would freeze or resume. True
+// while such a click is under way: only the user's click or space toggles.
+bool IsFocusClick();

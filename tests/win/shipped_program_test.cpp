@@ -113,6 +113,22 @@ TEST_F(ShippedProgramTest, ReadsTheKnownColourUnderThePointer) {
     EXPECT_EQ(program_->Title(), " Huepeek");
 }
 
+// Start/Stop, a radio button, receives the focus at every activation; on
+// some platforms (Wine 10) such a button then clicks itself. Activated again
+// and again, Huepeek stays live.
+TEST_F(ShippedProgramTest, ActivatingTheWindowNeverFreezesIt) {
+    ASSERT_TRUE(Running()) << "the program is not running";
+    for (int i = 0; i < 3; ++i) {
+        ColourTarget other({700, 500, 760, 560}, Colour123456); // shown in front: activated
+        SetForegroundWindow(Window());
+        ASSERT_TRUE(program_->WaitFor([&] { return GetForegroundWindow() == Window(); }));
+        ASSERT_TRUE(program_->WaitFor([&] { return FocusOf(Window()) == program_->Button(); }));
+    }
+    EXPECT_EQ(program_->Caption(), "Stop");
+    EXPECT_TRUE(program_->PointAt(571, 300));
+    EXPECT_EQ(program_->Caption(), "Stop") << "an activation froze the reading";
+}
+
 TEST_F(ShippedProgramTest, FrozenTitleShowsTheDistance) {
     ASSERT_TRUE(Running()) << "the program is not running";
     ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
