@@ -1,16 +1,20 @@
 #include "app/main_window.h"
 
 #include "app/display.h"
+#include "app/program.h"
 #include "input/colour_menu.h"
 #include "input/freeze_key.h"
 #include "input/sign.h"
 #include "input/user_input.h"
 #include "loupe/loupe.h"
+#include "platform/dpi_awareness.h"
 #include "sampling/sampler.h"
 #include "shared/freeze_command.h"
 #include "shared/shared.h"
 
 #include <windowsx.h>
+
+#include <utility>
 
 namespace {
 
@@ -22,33 +26,60 @@ static_assert(ButtonStyle == 0x50001004 && FieldStyle == 0x50002000 && LabelStyl
 
 constexpr DWORD CornerFieldStyle = WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX;
 
+// A child window at a rectangle of the 96-DPI layout, scaled to the window's DPI.
+void PlaceAtUiDpi(HWND child, const RECT& layout) {
+    const RECT r = AtUiDpi(layout);
+    SetWindowPos(child, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void GiveUiFont(HWND child, BOOL redraw) {
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(redraw, 0));
+}
+
+RECT RectOf(const ControlRow& row) {
+    return {row.x, row.y, row.x + row.width, row.y + row.height};
+}
+
 // Below the signs, which were made before it and cover it while they show;
 // hidden while it has nothing to say (live).
 void CreateContrastField(HWND window, HINSTANCE instance) {
-    ContrastField = CreateWindowExA(0, "STATIC", "", CornerFieldStyle, ContrastPlace.left,
-                                    ContrastPlace.top, ContrastPlace.right - ContrastPlace.left,
-                                    ContrastPlace.bottom - ContrastPlace.top, window, nullptr,
-                                    instance, nullptr);
-    SendMessageA(ContrastField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()),
-                 MAKELPARAM(0, 0));
+    const RECT r = AtUiDpi(ContrastPlace);
+    ContrastField =
+        CreateWindowExA(0, "STATIC", "", CornerFieldStyle, r.left, r.top, r.right - r.left,
+                        r.bottom - r.top, window, nullptr, instance, nullptr);
+    GiveUiFont(ContrastField, FALSE);
 }
 
 // Below the contrast, hidden while a reading is of a single pixel. A wide
 // window, so that its multiplication sign shows in any code page.
 void CreateAreaField(HWND window, HINSTANCE instance) {
-    AreaField = CreateWindowExW(0, L"STATIC", L"", CornerFieldStyle, AreaPlace.left, AreaPlace.top,
-                                AreaPlace.right - AreaPlace.left, AreaPlace.bottom - AreaPlace.top,
-                                window, nullptr, instance, nullptr);
+    const RECT r = AtUiDpi(AreaPlace);
+    AreaField =
+        CreateWindowExW(0, L"STATIC", L"", CornerFieldStyle, r.left, r.top, r.right - r.left,
+                        r.bottom - r.top, window, nullptr, instance, nullptr);
     SendMessageW(AreaField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(0, 0));
 }
 
+// The window is laid out at the DPI of the monitor it is made on, with the
+// font made for that DPI.
+void TakeWindowDpi(HWND window) {
+    const int dpi = WindowDpi(window);
+    if (dpi != UiDpi || !UiFont) {
+        UiDpi = dpi;
+        CreateUiFont();
+    }
+}
+
 void CreateControls(HWND window) {
+    TakeWindowDpi(window);
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const ControlRow& row : ControlTable) {
-        *row.handle = CreateWindowExA(0, row.className, row.text, row.style, row.x, row.y,
-                                      row.width, row.height, window, nullptr, instance, nullptr);
-        SendMessageA(*row.handle, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()),
-                     MAKELPARAM(0, 0));
+        const RECT r = AtUiDpi(RectOf(row));
+        *row.handle =
+            CreateWindowExA(0, row.className, row.text, row.style, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, window, nullptr, instance, nullptr);
+        GiveUiFont(*row.handle, FALSE);
     }
     WatchStartStopButton();
     WatchDisplayFields();
@@ -57,6 +88,42 @@ void CreateControls(HWND window) {
     CreateAreaField(window, instance);
     CreateLoupe(window);
     FocusStartStop();
+}
+
+// Every child again at the window's DPI, with the font made for it.
+void LayOutChildren() {
+    for (const ControlRow& row : ControlTable) {
+        PlaceAtUiDpi(*row.handle, RectOf(row));
+        GiveUiFont(*row.handle, TRUE);
+    }
+    PlaceSigns();
+    PlaceAtUiDpi(ContrastField, ContrastPlace);
+    GiveUiFont(ContrastField, TRUE);
+    PlaceAtUiDpi(AreaField, AreaPlace);
+    SendMessageW(AreaField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(1, 0));
+}
+
+// Moved to a monitor of another scaling (or the scaling changed): the window
+// takes the rectangle the platform suggests, a font for the new DPI, and
+// every child at its place for it. The old font goes only once no control
+// holds it any more.
+void OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
+    const int dpi = HIWORD(wParam);
+    const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+    if (dpi <= 0 || suggested == nullptr) {
+        return;
+    }
+    FontHandle previous = std::move(UiFont);
+    UiDpi = dpi;
+    CreateUiFont();
+    if (!UiFont) {
+        UiFont = std::move(previous); // the old size is better than no text
+    }
+    SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOutChildren();
+    InvalidateRect(window, nullptr, TRUE);
 }
 
 void ToggleMode() {
@@ -96,7 +163,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) != 0 || StopFlag.load()) {
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
-    if (reinterpret_cast<HWND>(lParam) == StartStopButton) {
+    if (reinterpret_cast<HWND>(lParam) == StartStopButton && !IsFocusClick()) {
         ToggleFreeze(); // a click, or space, on Start/Stop
     }
     return 0;
@@ -166,6 +233,9 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_EXITMENULOOP:
         MenuOpen.store(false);
         return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DPICHANGED:
+        OnDpiChanged(window, wParam, lParam);
+        return 0;
     case WM_DISPLAYCHANGE:
         NoteDisplayChanged();
         return DefWindowProcA(window, message, wParam, lParam);

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/placement.h"
 #include "input/freeze_key.h"
+#include "platform/dpi_awareness.h"
 #include "platform/module_function.h"
 #include "sampling/sampler.h"
 #include "shared/shared.h"
@@ -33,8 +34,8 @@ void LoadDllsFromSystemFolderOnly() {
 }
 
 void CreateUiFont() {
-    UiFont.reset(
-        CreateFontA(8, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif"));
+    UiFont.reset(CreateFontA(ScaleToDpi(8, UiDpi), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                             0, 0, "MS Sans Serif"));
 }
 
 void RegisterMainClass() {
@@ -60,9 +61,12 @@ void CreateMainWindow() {
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
+// The outer size and the place are scaled to the DPI the window was laid out at.
 void PlaceMainWindow() {
-    const WindowPlace place = PlaceInWorkArea(WorkArea.right, WorkArea.bottom);
-    SetWindowPos(MainWindow, HWND_TOPMOST, place.x, place.y, MainWindowWidth, MainWindowHeight,
+    const WindowSize size = MainWindowSizeAt(UiDpi);
+    const WindowPlace place =
+        PlaceInWorkArea(WorkArea.right, WorkArea.bottom, size.width, size.height);
+    SetWindowPos(MainWindow, HWND_TOPMOST, place.x, place.y, size.width, size.height,
                  SWP_SHOWWINDOW);
 }
 
@@ -77,6 +81,7 @@ int RunMessageLoop() {
 
 void ProgramMain() {
     LoadDllsFromSystemFolderOnly();
+    UiDpi = SystemDpi(); // the primary monitor's, where the window is made
     CreateUiFont();
     RegisterMainClass();
     ReadWorkArea();

@@ -5,6 +5,7 @@
 // come from the system folder only, never from the program's folder (often a
 // Downloads folder). Where the platform lacks the call, nothing changes.
 void LoadDllsFromSystemFolderOnly();
+// The controls' font: bold, 8 pixels high at 96 DPI, scaled to UiDpi.
 void CreateUiFont();
 void RegisterMainClass();
 void ReadWorkArea();

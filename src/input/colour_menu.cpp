@@ -17,20 +17,23 @@ namespace {
 constexpr UINT FirstFormatItem = 1;
 constexpr UINT FirstPickItem = 101;
 
-// A recent pick's swatch: its colour within a grey line.
+// A recent pick's swatch: its colour within a grey line, 20 x 12 at 96 DPI
+// and scaled to the window's DPI (the line stays one pixel).
 constexpr int SwatchWidth = 20;
 constexpr int SwatchHeight = 12;
 
 std::unique_ptr<PixelBuffer> MakeSwatch(const Colour& colour) {
-    std::unique_ptr<PixelBuffer> swatch = PixelBuffer::Create(SwatchWidth, SwatchHeight);
+    const int width = ScaleToDpi(SwatchWidth, UiDpi);
+    const int height = ScaleToDpi(SwatchHeight, UiDpi);
+    std::unique_ptr<PixelBuffer> swatch = PixelBuffer::Create(width, height);
     if (swatch == nullptr) {
         return nullptr;
     }
     std::uint8_t* rows = swatch->ScanLine0();
-    for (int y = 0; y < SwatchHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         std::uint8_t* at = rows + static_cast<std::size_t>(y) * swatch->Stride();
-        for (int x = 0; x < SwatchWidth; ++x) {
-            const bool edge = x == 0 || y == 0 || x == SwatchWidth - 1 || y == SwatchHeight - 1;
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
             *at++ = edge ? 0x80 : colour.blue;
             *at++ = edge ? 0x80 : colour.green;
             *at++ = edge ? 0x80 : colour.red;

@@ -20,7 +20,7 @@ void Paint(HWND window) {
         SetBkMode(dc, TRANSPARENT);
         RECT area{};
         GetClientRect(window, &area);
-        InflateRect(&area, -2, 0);
+        InflateRect(&area, -ScaleToDpi(2, UiDpi), 0);
         // Centred both ways, broken into lines where it needs.
         RECT lines = area;
         DrawTextA(dc, text, -1, &lines, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
@@ -67,10 +67,11 @@ void Sign::Create(HWND parent) {
     signClass.lpszClassName = className_;
     RegisterClassA(&signClass); // refused, harmlessly, when it is already registered
     // Siblings clip it: a control made after it never draws over it.
-    window_ = CreateWindowExA(
-        0, className_, "", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS, EmptyCorner.left,
-        EmptyCorner.top, EmptyCorner.right - EmptyCorner.left, EmptyCorner.bottom - EmptyCorner.top,
-        parent, nullptr, signClass.hInstance, nullptr);
+    const RECT corner = AtUiDpi(EmptyCorner);
+    window_ =
+        CreateWindowExA(0, className_, "", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS, corner.left,
+                        corner.top, corner.right - corner.left, corner.bottom - corner.top, parent,
+                        nullptr, signClass.hInstance, nullptr);
     if (window_ != nullptr) {
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
@@ -92,8 +93,22 @@ void Sign::Hide() {
     }
 }
 
+void Sign::Place() {
+    if (window_ != nullptr) {
+        const RECT corner = AtUiDpi(EmptyCorner);
+        SetWindowPos(window_, nullptr, corner.left, corner.top, corner.right - corner.left,
+                     corner.bottom - corner.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 void CreateSigns(HWND parent) {
     for (Sign* sign : {&CopiedSign, &FreezeKeyNotice, &FreezeKeyHint}) {
         sign->Create(parent);
+    }
+}
+
+void PlaceSigns() {
+    for (Sign* sign : {&CopiedSign, &FreezeKeyNotice, &FreezeKeyHint}) {
+        sign->Place();
     }
 }

@@ -20,6 +20,8 @@ class Sign {
     // could not be made.
     void Show(const char* text, UINT ms);
     void Hide();
+    // Over the empty corner at the window's DPI.
+    void Place();
 
   private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -38,3 +40,5 @@ extern Sign FreezeKeyHint;
 // Makes the signs, above every control made after them. Run once, while the
 // main window is being created, after its 18 controls.
 void CreateSigns(HWND parent);
+// Every sign over the corner again, after the window's DPI changed.
+void PlaceSigns();

@@ -1,5 +1,6 @@
 #include "platform/dpi_awareness.h"
 
+#include "platform/gdi.h"
 #include "platform/module_function.h"
 
 namespace {
@@ -30,6 +31,27 @@ int ThreadDpiAwareness() {
     const auto get = User32Function<GetContext>("GetThreadDpiAwarenessContext");
     const auto awareness = User32Function<GetAwareness>("GetAwarenessFromDpiAwarenessContext");
     return get != nullptr && awareness != nullptr ? awareness(get()) : -1;
+}
+
+int SystemDpi() {
+    using GetSystem = UINT(WINAPI*)();
+    if (const auto get = User32Function<GetSystem>("GetDpiForSystem"); get != nullptr) {
+        return static_cast<int>(get());
+    }
+    const ScreenDc screen;
+    const int dpi = screen.get() != nullptr ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
+    return dpi > 0 ? dpi : 96;
+}
+
+int WindowDpi(HWND window) {
+    using GetForWindow = UINT(WINAPI*)(HWND);
+    if (const auto get = User32Function<GetForWindow>("GetDpiForWindow"); get != nullptr) {
+        // 0 for a handle that is no window.
+        if (const UINT dpi = get(window); dpi != 0) {
+            return static_cast<int>(dpi);
+        }
+    }
+    return SystemDpi();
 }
 
 PhysicalPixelsScope::~PhysicalPixelsScope() {

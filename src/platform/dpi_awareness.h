@@ -17,6 +17,13 @@ HANDLE MakeThreadPerMonitorAware();
 // aware, 0 unaware, -1 not known (no such functions).
 int ThreadDpiAwareness();
 
+// The dots per inch a window is drawn at: its monitor's for a per-monitor
+// aware window, the system's otherwise (Windows before 10 1607: the screen's).
+int WindowDpi(HWND window);
+
+// The system's dots per inch: the primary monitor's as the session started.
+int SystemDpi();
+
 // For its lifetime this thread works in physical pixels; then it is as before.
 class PhysicalPixelsScope {
   public:

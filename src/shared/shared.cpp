@@ -4,6 +4,7 @@ std::atomic<bool> StopFlag{true};
 
 HWND MainWindow = nullptr;
 FontHandle UiFont;
+int UiDpi = DefaultDpi;
 RECT WorkArea = {0, 0, 0, 0};
 std::optional<Colour> ShownColour;
 RecentPicks RecentColours;

@@ -3,6 +3,7 @@
 // use nothing of the program's but the pure colour.
 #pragma once
 
+#include "platform/dpi_scale.h"
 #include "platform/gdi.h"
 #include "colour/colour.h"
 #include "colour/recent_picks.h"
@@ -20,6 +21,10 @@ static_assert(sizeof(std::atomic<bool>) == 1 && std::atomic<bool>::is_always_loc
 
 extern HWND MainWindow;
 extern FontHandle UiFont;
+// The dots per inch the main window is laid out at, its monitor's: every
+// size of the window (written for 96 DPI below and with the controls) is
+// scaled to it. Set on the UI thread, read there.
+extern int UiDpi;
 extern RECT WorkArea;
 
 extern HWND StartStopButton;
@@ -48,6 +53,12 @@ inline constexpr RECT ContrastPlace = {EmptyCorner.left, EmptyCorner.top + 2, Em
                                        EmptyCorner.top + 28};
 inline constexpr RECT AreaPlace = {EmptyCorner.left, EmptyCorner.top + 28, EmptyCorner.right,
                                    EmptyCorner.bottom};
+
+// A rectangle of the 96-DPI layout at the window's DPI.
+inline RECT AtUiDpi(const RECT& r) {
+    return {ScaleToDpi(r.left, UiDpi), ScaleToDpi(r.top, UiDpi), ScaleToDpi(r.right, UiDpi),
+            ScaleToDpi(r.bottom, UiDpi)};
+}
 
 inline constexpr char ProgramTitle[] = " Huepeek";
 inline constexpr char LiveCaption[] = "Stop";

@@ -59,9 +59,10 @@ TEST_F(ShippedExeTest, IsHardened) {
 }
 
 // Small enough to download and keep beside one's work without a thought, and
-// a sign that no runtime or library came into it: everything in under 48 KiB.
-TEST_F(ShippedExeTest, IsUnder48KiB) {
-    EXPECT_LT(std::filesystem::file_size(ShippedExe), 48u * 1024);
+// a sign that no runtime or library came into it: everything, the manifest
+// and the layout at every scaling included, in under 52 KiB.
+TEST_F(ShippedExeTest, IsUnder52KiB) {
+    EXPECT_LT(std::filesystem::file_size(ShippedExe), 52u * 1024);
 }
 
 TEST_F(ShippedExeTest, CarriesNoTimestamp) {

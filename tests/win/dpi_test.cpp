@@ -62,9 +62,10 @@ TEST_F(ScaledDisplayTest, AnUnawareThreadSeesScaledCoordinates) {
 TEST_F(ScaledDisplayTest, TheSamplerThreadMakesItselfPerMonitorAware) {
     ASSERT_TRUE(PumpUntil([] { return SamplerDpiAwareness.load() != -1; }));
     EXPECT_EQ(SamplerDpiAwareness.load(), DPI_AWARENESS_PER_MONITOR_AWARE);
+    // Made by a per-monitor aware thread, the window is laid out at 200 %.
     const RECT rect = ScreenRect(MainWindow);
-    EXPECT_EQ(rect.right - rect.left, MainWindowWidth) << "the window keeps its designed size";
-    EXPECT_EQ(rect.bottom - rect.top, MainWindowHeight);
+    EXPECT_EQ(rect.right - rect.left, 2 * MainWindowWidth);
+    EXPECT_EQ(rect.bottom - rect.top, 2 * MainWindowHeight);
 }
 
 TEST_F(ScaledDisplayTest, ReadsThePixelUnderThePointerInPhysicalPixels) {

@@ -139,6 +139,68 @@ TEST_F(MainWindowTest, FontIsEightPixelBoldMsSansSerif) {
     EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
 }
 
+// Moved to a monitor of another scaling: the platform sends WM_DPICHANGED with
+// the new DPI and a rectangle for the window there. (Wine keeps one DPI for
+// every monitor, so the message is sent as the platform would.)
+RECT ScaledRect(const RECT& r, int dpi) {
+    return {MulDiv(r.left, dpi, 96), MulDiv(r.top, dpi, 96), MulDiv(r.right, dpi, 96),
+            MulDiv(r.bottom, dpi, 96)};
+}
+
+RECT ClientRectOf(HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// Every child at the 96-DPI layout scaled to dpi, and the font made for it.
+void ExpectLaidOutAt(int dpi) {
+    const std::vector<HWND> children = MainWindowChildren();
+    ASSERT_EQ(children.size(), ChildCount);
+    std::vector<RECT> layout;
+    for (const ExpectedControl& control : ExpectedControls) {
+        layout.push_back(control.client);
+    }
+    layout.insert(layout.end(), std::size(SignClasses), SignRect);
+    layout.push_back(ContrastRect);
+    layout.push_back(AreaRect);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "child " << i + 1 << " at " << dpi << " dpi");
+        const RECT expected = ScaledRect(layout[i], dpi);
+        const RECT rect = ClientRectOf(children[i]);
+        EXPECT_TRUE(EqualRect(&rect, &expected))
+            << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+        if (i < std::size(ExpectedControls) || i >= ContrastIndex) {
+            EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(children[i], WM_GETFONT, 0, 0)),
+                      UiFont.get());
+        }
+    }
+    LOGFONTA font{};
+    ASSERT_NE(GetObjectA(UiFont.get(), sizeof font, &font), 0);
+    EXPECT_EQ(font.lfHeight, MulDiv(8, dpi, 96));
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+}
+
+TEST_F(MainWindowTest, MovedToAMonitorOfAnotherScalingTakesItsSizeFontAndLayout) {
+    ExpectLaidOutAt(96);
+    for (const int dpi : {144, 120, 192, 96}) {
+        const RECT before = ScreenRect(MainWindow);
+        const RECT suggested = {before.left + 7, before.top + 5,
+                                before.left + 7 + MulDiv(220, dpi, 96),
+                                before.top + 5 + MulDiv(165, dpi, 96)};
+        EXPECT_EQ(SendMessageA(MainWindow, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                               reinterpret_cast<LPARAM>(&suggested)),
+                  0);
+        PumpMessages();
+        const RECT now = ScreenRect(MainWindow);
+        EXPECT_TRUE(EqualRect(&now, &suggested)) << "at " << dpi << " dpi";
+        ExpectLaidOutAt(dpi);
+        EXPECT_TRUE(GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    }
+    EXPECT_EQ(GetFocus(), StartStopButton);
+}
+
 // WM_COMMAND: a sequence of messages sent, then the caption, title and
 // return values checked.
 enum class Source { Button, OtherControl, None };
