@@ -60,12 +60,20 @@ function(huepeek_windows_test name)
     huepeek_windows_case_results(${name})
 endfunction()
 
-# A test that runs a test program in a Wine prefix of its own, with the
-# labels and settings (NAME=value) given after the prefix.
-#   huepeek_wine_test(<test> <program> <prefix> <label or ""> [NAME=value ...])
+# A test that runs a test program in a Wine prefix of its own, or with the
+# prefix "" in the prefix of the desktop it runs on ($HUEPEEK_WINEPREFIX,
+# which scripts/test sets for each tier), with the labels and settings
+# (NAME=value) given after the prefix.
+#   huepeek_wine_test(<test> <program> <prefix or ""> <label or ""> [NAME=value ...])
 function(huepeek_wine_test name program prefix label)
-    add_test(NAME ${name} COMMAND /usr/bin/env WINEPREFIX=${prefix} WINEDEBUG=-all ${ARGN}
-                                  /usr/lib/wine/wine64 $<TARGET_FILE:${program}>)
+    if(prefix)
+        add_test(NAME ${name} COMMAND /usr/bin/env WINEPREFIX=${prefix} WINEDEBUG=-all ${ARGN}
+                                      /usr/lib/wine/wine64 $<TARGET_FILE:${program}>)
+    else()
+        add_test(NAME ${name} COMMAND /usr/bin/env ${ARGN}
+                                      ${CMAKE_SOURCE_DIR}/tests/win/in_prefix.sh
+                                      $<TARGET_FILE:${program}>)
+    endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT 1800)
     huepeek_windows_case_results(${name})
     if(label)
@@ -109,11 +117,12 @@ set_property(TEST win_dll_sweep_tests APPEND PROPERTY ENVIRONMENT
 # The shipped program as a process, checked from outside: the driver is this
 # build's, the exe and the planted winmm.dll are the win32 build's. It needs a
 # Wine that runs 32-bit programs, so it is labelled; it runs on the desktop of
-# three monitors, in that desktop's prefix (scripts/lib.sh makes both; see scripts/test).
-set(HUEPEEK_MONITORS_PREFIX ${CMAKE_SOURCE_DIR}/build/wineprefix-monitors)
+# three monitors, in the prefix of that desktop ("": scripts/test gives it,
+# Debian 12's Wine runs the monitors tier there and Debian 13's the shipped
+# program's tier; scripts/lib.sh makes both).
 huepeek_test_program(win_shipped_tests tests/win/shipped_program_test.cpp)
 set(HUEPEEK_WIN32_BUILD ${CMAKE_SOURCE_DIR}/build/win32)
-huepeek_wine_test(win_shipped32_tests win_shipped_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+huepeek_wine_test(win_shipped32_tests win_shipped_tests "" shipped32
     WINEDLLOVERRIDES=winmm=n,b
     HUEPEEK_SHIPPED_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
     HUEPEEK_PLANTED_FOLDER=Z:${HUEPEEK_WIN32_BUILD}/planted/)
@@ -126,7 +135,7 @@ add_test(NAME win_readout32_tests
                  ${HUEPEEK_WIN32_BUILD}/win_readout_tests.exe)
 set_tests_properties(win_readout32_tests PROPERTIES TIMEOUT 600 LABELS "shipped32;pure")
 huepeek_windows_case_results(win_readout32_tests)
-huepeek_wine_test(win_dll_sweep32_tests win_dll_sweep_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+huepeek_wine_test(win_dll_sweep32_tests win_dll_sweep_tests "" shipped32
     HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
     HUEPEEK_MARKER_DLL=Z:${HUEPEEK_WIN32_BUILD}/markers/marker.dll)
 
@@ -140,10 +149,28 @@ huepeek_wine_test(win_dpi_tests win_dpi_tests ${CMAKE_SOURCE_DIR}/build/winepref
 # The desktop of three monitors: the program in-process (this build) and, in
 # the 32-bit tier, the shipped exe from outside. Run on that desktop's display.
 huepeek_test_program(win_three_monitor_tests tests/win/three_monitor_test.cpp)
-huepeek_wine_test(win_three_monitor_tests win_three_monitor_tests ${HUEPEEK_MONITORS_PREFIX}
+huepeek_wine_test(win_three_monitor_tests win_three_monitor_tests ""
     monitors)
-huepeek_wine_test(win_three_monitor32_tests win_three_monitor_tests ${HUEPEEK_MONITORS_PREFIX}
+huepeek_wine_test(win_three_monitor32_tests win_three_monitor_tests ""
     shipped32 HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
+
+# The scaling tier: Huepeek from outside at 125, 150 and 200 %, the win64
+# build and the shipped 32-bit exe, each in the prefix of that scaling
+# ($HUEPEEK_WINEPREFIX-dpi<N>, made by scripts/lib.sh for each Wine).
+set_source_files_properties(tests/win/scaling_test.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+huepeek_test_program(win_scaling_tests tests/win/scaling_test.cpp)
+add_dependencies(win_scaling_tests Huepeek)
+foreach(dpi 120 144 192)
+    foreach(build win64 win32)
+        set(exe ${CMAKE_SOURCE_DIR}/build/${build}/Huepeek.exe)
+        set(name win_scaling${dpi}_tests)
+        if(build STREQUAL win32)
+            set(name win_scaling${dpi}_shipped32_tests)
+        endif()
+        huepeek_wine_test(${name} win_scaling_tests "" scaling HUEPEEK_DPI=${dpi}
+            HUEPEEK_EXE=Z:${exe} HUEPEEK_PREFIX_SUFFIX=-dpi${dpi})
+    endforeach()
+endforeach()
 
 # Freezing what the user points at, and picking a pixel, with real input.
 add_executable(colour_window tests/win/colour_window.cpp)
@@ -163,7 +190,7 @@ function(huepeek_outside_test name source)
     add_dependencies(${name}_tests Huepeek)
     set_property(TEST ${name}_tests APPEND PROPERTY ENVIRONMENT
         "HUEPEEK_EXE=Z:$<TARGET_FILE:Huepeek>")
-    huepeek_wine_test(${name}32_tests ${name}_tests ${HUEPEEK_MONITORS_PREFIX} shipped32
+    huepeek_wine_test(${name}32_tests ${name}_tests "" shipped32
         HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
 endfunction()
 

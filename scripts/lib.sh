@@ -14,7 +14,12 @@ export WINEDEBUG=-all
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
-    wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool xclip icoutils imagemagick)
+    wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool xclip icoutils imagemagick
+    debootstrap)
+
+# The display scalings the scaling tier runs at (LogPixels: 125, 150 and 200 %),
+# each in a prefix of its own on each Wine.
+SCALING_DPIS=(120 144 192)
 
 stage() { printf '==> %s\n' "$*"; }
 
@@ -69,7 +74,8 @@ install_missing() {
 }
 
 install_packages() {
-    install_missing "the compilers, Wine and Xvfb (about 270 packages, 45 s on a first run)" "${PACKAGES[@]}"
+    install_missing "the compilers, Wine, Xvfb and debootstrap (about 245 packages, 40 s on a first run)" \
+        "${PACKAGES[@]}"
 }
 
 # Wine's 32-bit half, to run the shipped 32-bit program, and unless the mode is
@@ -77,7 +83,7 @@ install_packages() {
 install_32bit_packages() {
     dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
     if [ "$1" = native ]; then
-        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 110 packages, 15 s)" \
+        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 105 packages, 15 s)" \
             wine32:i386
     else
         install_missing "Wine's 32-bit half and the qemu-i386 emulator (about 1 minute)" \
@@ -246,6 +252,12 @@ give_prefix_marlett() { # <prefix>
 # that screen coordinates run negative. Windows coordinates are X root
 # coordinates less (1024, 768).
 start_three_monitor_desktop() {
+    three_monitor_display
+    export HUEPEEK_MONITORS_DISPLAY=$NEW_DISPLAY
+}
+
+# Such a desktop on a display of its own (NEW_DISPLAY).
+three_monitor_display() {
     # Without -noreset (new_xvfb gives it) the server would reset when its
     # last client (each xrandr call) leaves, and forget the monitors.
     new_xvfb -screen 0 2048x1536x24
@@ -255,23 +267,29 @@ start_three_monitor_desktop() {
     xrandr -d "$n" --setmonitor '*P' 1024/270x768/203+1024+768 screen >/dev/null
     xrandr -d "$n" --setmonitor L 1024/270x768/203+0+768 none >/dev/null
     xrandr -d "$n" --setmonitor T 1024/270x768/203+1024+0 none >/dev/null
-    export HUEPEEK_MONITORS_DISPLAY=$n
 }
 
-# Copies the main prefix to $1 once: hard links, but for the registry files,
-# which Wine rewrites in place when they have other links. Then runs the rest
-# of the arguments there, if any (registry settings of the copy's own).
+# Where Wine runs: WINE_IN is empty for Debian 12's Wine on this machine, or
+# (in_debian13) for Debian 13's in its root. Every prefix step goes through these.
+WINE_IN=()
+run_wine() { "${WINE_IN[@]}" "$WINE" "$@"; }
+run_wineserver() { "${WINE_IN[@]}" "$WINESERVER" "$@"; }
+
+# Copies the main prefix ($WINEPREFIX) to $1 once: hard links, but for the
+# registry files, which Wine rewrites in place when they have other links.
+# Then runs the rest of the arguments there, if any (registry settings of the
+# copy's own).
 copy_prefix() {
     local copy=$1
     shift
     [ -f "$copy/system.reg" ] && return
-    stage "making ${copy#"$HUEPEEK_ROOT/"}, a hard-linked copy of build/wineprefix"
+    stage "making ${copy#"$HUEPEEK_ROOT/"}, a hard-linked copy of ${WINEPREFIX#"$HUEPEEK_ROOT/"}"
     rm -rf "$copy"
     cp -al "$WINEPREFIX" "$copy"
     for reg in "$copy"/*.reg; do cp --remove-destination "$WINEPREFIX/${reg##*/}" "$reg"; done
     if [ $# -gt 0 ]; then
-        WINEPREFIX="$copy" "$WINE" reg add "$@" /f >/dev/null 2>&1
-        WINEPREFIX="$copy" "$WINESERVER" -w
+        WINEPREFIX="$copy" run_wine reg add "$@" /f >/dev/null 2>&1
+        WINEPREFIX="$copy" run_wineserver -w
     fi
 }
 
@@ -282,28 +300,37 @@ start_wine() {
     keep_wine_session
 }
 
-# The prefix, made once, with its settings and its scaled copy: what
-# start_wine does before it keeps the session. It needs no build, so
-# scripts/test runs it while the build does.
+# The prefix in $WINEPREFIX, made once by the Wine that WINE_IN names, with
+# its settings and its scaled copies: what start_wine does before it keeps
+# the session. It needs no build, so scripts/test runs it while the build does.
 make_prefix() {
     mkdir -p "$HUEPEEK_ROOT/build"
     # A server left from another display would put our windows there.
-    "$WINESERVER" -k >/dev/null 2>&1 || true
-    "$WINESERVER" -w >/dev/null 2>&1 || true
+    run_wineserver -k >/dev/null 2>&1 || true
+    run_wineserver -w >/dev/null 2>&1 || true
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        stage "creating the Wine prefix in build/wineprefix (about 20 s, once)"
-        "$WINE" wineboot -i >/dev/null 2>&1 || true
-        "$WINESERVER" -w
+        stage "creating the Wine prefix in ${WINEPREFIX#"$HUEPEEK_ROOT/"} (about 20 s, once)"
+        run_wine wineboot -i >/dev/null 2>&1 || true
+        run_wineserver -w
+        # Wine copies its own DLLs into every prefix, 1.2 GB: links to them instead.
+        local lib=/usr/lib/x86_64-linux-gnu/wine seen=/usr/lib/x86_64-linux-gnu/wine
+        [ ${#WINE_IN[@]} -eq 0 ] || seen=$DEBIAN13_ROOT$lib
+        python3 "$HUEPEEK_ROOT/scripts/link_prefix_dlls" "$WINEPREFIX" "$lib" "$seen" >/dev/null
     fi
     give_prefix_marlett "$WINEPREFIX"
     # Let Wine draw the window caption itself: there is no window manager under Xvfb.
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+    run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     # A crash shows no dialog, which would wait for a click: the tests see the exit.
-    "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    run_wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         >/dev/null 2>&1
-    "$WINESERVER" -w
-    copy_prefix "$DPI_WINEPREFIX" 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192
+    run_wineserver -w
+    [ ${#WINE_IN[@]} -gt 0 ] ||
+        copy_prefix "$DPI_WINEPREFIX" 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192
+    local dpi
+    for dpi in "${SCALING_DPIS[@]}"; do
+        copy_prefix "$WINEPREFIX-dpi$dpi" 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi"
+    done
 }
 
 # Starts a persistent wineserver for the prefix in $WINEPREFIX and brings up
@@ -312,11 +339,11 @@ make_prefix() {
 keep_wine_session() {
     # A server left from an earlier run would refuse to be started again, and
     # would put this run's windows on its own display.
-    "$WINESERVER" -k >/dev/null 2>&1 || true
-    "$WINESERVER" -w >/dev/null 2>&1 || true
-    "$WINESERVER" -p
-    KEPT_PREFIXES+=("$WINEPREFIX")
-    "$WINE" reg query 'HKCU\Software\Wine' >/dev/null 2>&1 </dev/null
+    run_wineserver -k >/dev/null 2>&1 || true
+    run_wineserver -w >/dev/null 2>&1 || true
+    run_wineserver -p
+    KEPT_PREFIXES+=("${#WINE_IN[@]}:$WINEPREFIX")
+    run_wine reg query 'HKCU\Software\Wine' >/dev/null 2>&1 </dev/null
 }
 
 # A desktop of its own for a tier run side by side with others: an Xvfb
@@ -327,6 +354,129 @@ start_desktop_prefix() { # <prefix>
     stage "started Xvfb on $NEW_DISPLAY for ${1#"$HUEPEEK_ROOT/"}"
     copy_prefix "$1"
     DISPLAY=$NEW_DISPLAY WINEPREFIX=$1 keep_wine_session
+}
+
+# Debian 13's Wine (10.0), in a debootstrap root of its own under build/: it
+# scales a program that is not DPI aware as Windows does, where Debian 12's
+# runs every thread per-monitor aware. The shipped program's tier and the
+# scaling tier run there too.
+DEBIAN13_ROOT="$HUEPEEK_ROOT/build/debian13"
+DEBIAN13_PACKAGES=(wine wine64 wine32:i386 fonts-wine xdotool xclip x11-utils cmake)
+DEBIAN13_MADE="$DEBIAN13_ROOT/.huepeek-root"
+# Debian 13's own prefix, made by its Wine (a prefix is kept by one Wine).
+WINEPREFIX13="$HUEPEEK_ROOT/build/wineprefix13"
+
+# The mirror that apt's sources name for this Debian release (never a host
+# written into the tree).
+debian_mirror() {
+    python3 - <<'PY'
+import glob, re
+codename = dict(l.rstrip().split("=", 1) for l in open("/etc/os-release") if "=" in l)
+codename = codename.get("VERSION_CODENAME", "").strip('"')
+uris = []
+for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+    for stanza in re.split(r"\n\s*\n", open(path).read()):
+        fields = dict(re.findall(r"^(\w[\w-]*):\s*(.*)$", stanza, re.M))
+        if "deb" in fields.get("Types", "").split() and codename in fields.get("Suites", "").split():
+            uris += fields.get("URIs", "").split()
+for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    try:
+        for line in open(path):
+            words = line.split("#")[0].split()
+            words = [w for w in words if not w.startswith("[")]
+            if len(words) >= 3 and words[0] == "deb" and words[2] == codename:
+                uris.append(words[1])
+    except OSError:
+        pass
+print(next((u for u in uris if "security" not in u), ""))
+PY
+}
+
+# Runs a command in the Debian 13 root, in a mount namespace of its own, so
+# that its mounts (/dev, /proc, /tmp with X's sockets and the tests' scratch
+# files, and the work tree at its own path) go with it and never outlive it.
+# The command runs in the folder it was called from where that lies in the
+# work tree, else in the root's /; the environment goes with it.
+in_debian13() {
+    local here=/ sudo=()
+    case $PWD/ in "$HUEPEEK_ROOT"/*) here=$PWD ;; esac
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo -E)
+    "${sudo[@]}" unshare -m /bin/bash -c '
+        set -e
+        root=$1 tree=$2 here=$3
+        shift 3
+        mount --make-rprivate /
+        mount --rbind /dev "$root/dev"
+        mount -t proc proc "$root/proc"
+        mount --bind /tmp "$root/tmp"
+        mkdir -p "$root$tree"
+        mount --bind "$tree" "$root$tree"
+        exec chroot "$root" /usr/bin/env -C "$here" PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root "$@"
+    ' in_debian13 "$DEBIAN13_ROOT" "$HUEPEEK_ROOT" "$here" "$@"
+}
+
+# Makes the Debian 13 root once (a second run finds it): minbase from the
+# mirror apt's sources name, then Wine's two halves and the X tools in it,
+# without documentation, and without apt's cache of the packages.
+make_debian13_root() {
+    [ -f "$DEBIAN13_MADE" ] && return
+    local mirror new="$DEBIAN13_ROOT.new" log="$HUEPEEK_ROOT/build/debian13.log"
+    mirror=$(debian_mirror)
+    [ -n "$mirror" ] || { echo "no Debian mirror in apt's sources" >&2; return 1; }
+    stage "making build/debian13, a Debian 13 root for Debian 13's Wine, from $mirror" \
+        "(about 2 minutes, once)"
+    rm -rf "$new" "$DEBIAN13_ROOT"
+    if ! as_root debootstrap --variant=minbase trixie "$new" "$mirror" >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        return 1
+    fi
+    mkdir -p "$new/etc/dpkg/dpkg.cfg.d"
+    printf '%s\n' 'path-exclude /usr/share/doc/*' 'path-exclude /usr/share/man/*' \
+        'path-exclude /usr/share/locale/*' 'path-include /usr/share/locale/locale.alias' \
+        >"$new/etc/dpkg/dpkg.cfg.d/huepeek-no-docs"
+    mv "$new" "$DEBIAN13_ROOT"
+    local install="dpkg --add-architecture i386 && apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        -o Dpkg::Use-Pty=0 ${DEBIAN13_PACKAGES[*]} && apt-get clean && rm -rf /var/lib/apt/lists/*"
+    if ! in_debian13 /bin/sh -c "$install" 2>&1 | tee -a "$log" | apt_progress; then
+        tail -n 20 "$log" >&2
+        return 1
+    fi
+    [ -x "$DEBIAN13_ROOT/usr/lib/wine/wine64" ] || { tail -n 20 "$log" >&2; return 1; }
+    touch "$DEBIAN13_MADE"
+}
+
+# The servers of the scaling tier's prefixes ($WINEPREFIX-dpi<N>), kept on
+# the display given for the session.
+keep_scaling_sessions() { # <display>
+    local dpi
+    for dpi in "${SCALING_DPIS[@]}"; do
+        DISPLAY=$1 WINEPREFIX="$WINEPREFIX-dpi$dpi" keep_wine_session
+    done
+}
+
+# Debian 13's two desktops: three monitors (DEBIAN13_MONITORS_DISPLAY, its
+# prefix build/wineprefix13-monitors) and one for the scaling tier
+# (DEBIAN13_DISPLAY), each with the servers of their prefixes kept in the root.
+start_debian13_desktops() {
+    local WINE_IN=(in_debian13) WINEPREFIX=$WINEPREFIX13
+    three_monitor_display
+    DEBIAN13_MONITORS_DISPLAY=$NEW_DISPLAY
+    DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors" \
+        'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N
+    DISPLAY=$NEW_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" keep_wine_session
+    new_xvfb -screen 0 1280x1024x24
+    DEBIAN13_DISPLAY=$NEW_DISPLAY
+    stage "started Xvfb on $NEW_DISPLAY for Debian 13's scaling tier"
+    keep_scaling_sessions "$NEW_DISPLAY"
+}
+
+# The Debian 13 root and its prefix with its scaled copies.
+make_debian13() {
+    make_debian13_root || return 1
+    local WINE_IN=(in_debian13) WINEPREFIX=$WINEPREFIX13
+    make_prefix
 }
 
 # How many cores were idle over the last second (from /proc/stat), to one
@@ -368,7 +518,11 @@ start_wine_monitors() {
 stop_session() {
     local prefix pid
     for prefix in "${KEPT_PREFIXES[@]}"; do
-        WINEPREFIX="$prefix" "$WINESERVER" -k >/dev/null 2>&1 || true
+        if [ "${prefix%%:*}" = 0 ]; then
+            WINEPREFIX="${prefix#*:}" "$WINESERVER" -k >/dev/null 2>&1 || true
+        else
+            WINEPREFIX="${prefix#*:}" in_debian13 "$WINESERVER" -k >/dev/null 2>&1 || true
+        fi
     done
     KEPT_PREFIXES=()
     [ -d "$DPI_WINEPREFIX" ] && { WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true; }
