@@ -494,13 +494,36 @@ idle_cores() {
 }
 
 # Shows ctest's line for each finished test as one line with the tier's name:
-# "[tier] name: Passed 3.10 sec". (A shell loop reads line by line.)
+# "[tier] name: Passed 3.10 sec". A test that says how far it has come (a line
+# "progress: ...", which ctest shows as "N: progress: ..." where the tier runs
+# verbose) is shown too, and where 20 s pass without a line, one says which
+# test is running and for how long, so that a run on a loaded machine, where
+# the tiers take their turns, never falls silent for long. (A shell loop
+# reads line by line.)
 tier_progress() { # <tier>
-    local line words
-    while IFS= read -r line; do
-        [[ $line =~ Test\ +#[0-9]+:\ ([^ ]+)\ [.\ ]*(\*\*\*)?([A-Za-z].*)$ ]] || continue
-        read -r -a words <<<"${BASH_REMATCH[3]}"
-        printf '    [%s] %s: %s\n' "$1" "${BASH_REMATCH[1]}" "${words[*]}"
+    local line= part words running= since=$SECONDS status
+    while :; do
+        status=0
+        IFS= read -r -t 20 part || status=$?
+        if [ $status -gt 128 ]; then # 20 s without a line
+            line+=$part
+            [ -n "$running" ] && printf '    [%s] %s: running, %d s\n' "$1" "$running" $((SECONDS - since))
+            continue
+        fi
+        line+=$part
+        [ $status -eq 0 ] || [ -n "$line" ] || break
+        if [[ $line =~ Start\ +[0-9]+:\ ([^ ]+) ]]; then
+            running=${BASH_REMATCH[1]}
+            since=$SECONDS
+        elif [[ $line =~ ^[0-9]+:\ progress:\ (.*)$ ]]; then
+            printf '    [%s] %s: %s\n' "$1" "$running" "${BASH_REMATCH[1]}"
+        elif [[ $line =~ Test\ +#[0-9]+:\ ([^ ]+)\ [.\ ]*(\*\*\*)?([A-Za-z].*)$ ]]; then
+            read -r -a words <<<"${BASH_REMATCH[3]}"
+            printf '    [%s] %s: %s\n' "$1" "${BASH_REMATCH[1]}" "${words[*]}"
+            running=
+        fi
+        line=
+        [ $status -eq 0 ] || break
     done
     return 0
 }

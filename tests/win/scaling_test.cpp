@@ -223,6 +223,8 @@ TEST_F(ScalingTest, TheReadoutIsExactToThePhysicalPixel) {
 TEST_F(ScalingTest, ADragPicksThePixelAtTheRelease) {
     ASSERT_TRUE(Running()) << "the program is not running";
     const POINT to = {151, 97};
+    // Pressed once Huepeek, just started, is in front, as a user would press.
+    ASSERT_TRUE(program_->WaitFor([] { return InFront(Window()); }));
     ASSERT_TRUE(PressAndDragTo(program_->Button(), to));
     ASSERT_TRUE(program_->WaitFor([] { return ShownLoupe() != nullptr; }));
     EXPECT_EQ(LoupeShows(to, [](auto done) { return program_->WaitFor(done); }), "");
@@ -267,8 +269,13 @@ TEST_F(ScalingTest, TheLoupeOutlinesTheAreaAsAt100Percent) {
     EXPECT_EQ(LoupeShows(
                   {from.x - 1, from.y}, [](auto done) { return program_->WaitFor(done); }, 5),
               "");
-    EXPECT_EQ(TextCutIn(program_->Child(static_cast<int>(AreaIndex))), "")
-        << "the area's text: " << ForeignText(program_->Child(static_cast<int>(AreaIndex)));
+    const HWND area = program_->Child(static_cast<int>(AreaIndex));
+    std::string cut;
+    program_->WaitFor([&] { // until the field, just shown, has drawn its text
+        cut = TextCutIn(area);
+        return cut.empty();
+    });
+    EXPECT_EQ(cut, "") << "the area's text: " << ForeignText(area);
 }
 
 TEST_F(ScalingTest, ClosesWithExitCodeZero) {

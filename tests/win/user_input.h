@@ -72,6 +72,19 @@ inline bool XShows(HWND window) {
                rect.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
 }
 
+// Whether the window is in front as a user sees it: the foreground window,
+// shown by the X server where Windows has it, and holding the X input focus,
+// which Wine hands over a moment after the activation (a press before then
+// can be lost).
+inline bool InFront(HWND window) {
+    const auto id = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
+    if (GetForegroundWindow() != window || id == 0 || !XShows(window)) {
+        return false;
+    }
+    const auto focus = LinuxOutput("/usr/bin/xdotool getwindowfocus");
+    return focus && std::strtoull(focus->c_str(), nullptr, 10) == id;
+}
+
 inline bool MoveMouse(POINT p) {
     return Xdotool("mousemove " + XRoot(p));
 }
