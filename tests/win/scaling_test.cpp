@@ -243,16 +243,16 @@ TEST_F(ScalingTest, ANudgeMovesThePointerOnePhysicalPixel) {
     const POINT from = {200, 180};
     ASSERT_TRUE(MoveMouse(from));
     ASSERT_TRUE(program_->PositionIs(from.x, from.y));
+    const auto wait = [](auto done) { return program_->WaitFor(done); };
     PressKey(VK_RIGHT);
     EXPECT_TRUE(program_->PositionIs(from.x + 1, from.y));
+    EXPECT_EQ(LoupeShows({from.x + 1, from.y}, wait), "");
     PressKey(VK_DOWN, true);
     EXPECT_TRUE(program_->PositionIs(from.x + 1, from.y + 10));
+    EXPECT_EQ(LoupeShows({from.x + 1, from.y + 10}, wait), "");
     const POINT x = XPointer();
     EXPECT_EQ(x.x, from.x + 1);
     EXPECT_EQ(x.y, from.y + 10);
-    EXPECT_EQ(
-        LoupeShows({from.x + 1, from.y + 10}, [](auto done) { return program_->WaitFor(done); }),
-        "");
 }
 
 TEST_F(ScalingTest, TheLoupeOutlinesTheAreaAsAt100Percent) {
