@@ -39,3 +39,17 @@ add_test(NAME soak_one_minute
 set_tests_properties(soak_one_minute PROPERTIES TIMEOUT 300 LABELS soak
     FIXTURES_REQUIRED windows_environment
     ENVIRONMENT "WINEPREFIX=${HUEPEEK_SOAK_PREFIX};WINEDEBUG=-all;HUEPEEK_WINEPREFIX=${HUEPEEK_SOAK_PREFIX}")
+
+# The press probe (scripts/press-probe): how often a press right after a
+# window is shown or activated reaches its button, for Huepeek and for a
+# minimal window of the same kind with none of Huepeek's code.
+add_executable(press_window WIN32 bench/press_window.cpp)
+target_compile_options(press_window PRIVATE ${HUEPEEK_WARNINGS})
+target_link_libraries(press_window PRIVATE user32 gdi32)
+target_link_options(press_window PRIVATE -static)
+add_executable(press_probe bench/press_probe.cpp)
+target_include_directories(press_probe PRIVATE tests/win)
+target_compile_options(press_probe PRIVATE ${HUEPEEK_WARNINGS})
+target_compile_definitions(press_probe PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+target_link_libraries(press_probe PRIVATE user32 gdi32 kernel32)
+target_link_options(press_probe PRIVATE -static)

@@ -398,14 +398,17 @@ PY
 # The command runs in the folder it was called from where that lies in the
 # work tree, else in the root's /; the environment goes with it.
 in_debian13() {
-    local here=/ sudo=()
+    local here=/ sudo=() propagation=()
     case $PWD/ in "$HUEPEEK_ROOT"/*) here=$PWD ;; esac
     [ "$(id -u)" -eq 0 ] || sudo=(sudo -E)
-    "${sudo[@]}" unshare -m /bin/bash -c '
+    # unshare makes every mount of the new namespace private, so that nothing
+    # mounted there reaches the machine's; it cannot where / is no mount point
+    # (a run inside a chroot), whose mounts are then left as they are.
+    findmnt / >/dev/null 2>&1 || propagation=(--propagation unchanged)
+    "${sudo[@]}" unshare -m "${propagation[@]}" /bin/bash -c '
         set -e
         root=$1 tree=$2 here=$3
         shift 3
-        mount --make-rprivate /
         mount --rbind /dev "$root/dev"
         mount -t proc proc "$root/proc"
         mount --bind /tmp "$root/tmp"

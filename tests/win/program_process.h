@@ -111,6 +111,7 @@ class ProgramProcess {
     }
 
     bool Started() const { return process_.hProcess != nullptr; }
+    DWORD Id() const { return process_.dwProcessId; }
     bool HasEnded() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
 
     // The process's main window once it is shown, by the X server too, so
