@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // 220 x 165 near the centre of the work area, a caption with the system menu
 // and a minimise box but no maximise box or sizing frame, shown and topmost.
 inline void ExpectPlacedFixedTopmostWindow(HWND window, const RECT& workArea) {
@@ -73,6 +75,19 @@ inline constexpr LONG CornerFieldStyle = 0x44000081; // WS_CHILD, WS_CLIPSIBLING
 inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses) + 2;
 inline constexpr std::size_t ContrastIndex = ChildCount - 2;
 inline constexpr std::size_t AreaIndex = ChildCount - 1;
+
+// The 96-DPI rectangle of every child in creation order: the controls, the
+// signs, the contrast field, the area field.
+inline std::vector<RECT> ChildLayout() {
+    std::vector<RECT> layout;
+    for (const ExpectedControl& control : ExpectedControls) {
+        layout.push_back(control.client);
+    }
+    layout.insert(layout.end(), std::size(SignClasses), SignRect);
+    layout.push_back(ContrastRect);
+    layout.push_back(AreaRect);
+    return layout;
+}
 
 // Positions in that order: the button, the first of the seven colour fields
 // (red decimal to the combined value), and the x and y fields.

@@ -158,13 +158,7 @@ RECT ClientRectOf(HWND child) {
 void ExpectLaidOutAt(int dpi) {
     const std::vector<HWND> children = MainWindowChildren();
     ASSERT_EQ(children.size(), ChildCount);
-    std::vector<RECT> layout;
-    for (const ExpectedControl& control : ExpectedControls) {
-        layout.push_back(control.client);
-    }
-    layout.insert(layout.end(), std::size(SignClasses), SignRect);
-    layout.push_back(ContrastRect);
-    layout.push_back(AreaRect);
+    const std::vector<RECT> layout = ChildLayout();
     for (std::size_t i = 0; i < children.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "child " << i + 1 << " at " << dpi << " dpi");
         const RECT expected = ScaledRect(layout[i], dpi);

@@ -64,19 +64,6 @@ std::vector<std::string> TextsOf(Bgr c) {
             std::to_string(c.r + 256 * c.g + 65536 * c.b)};
 }
 
-// The 96-DPI rectangle of each child in creation order: the controls, the
-// signs, the contrast field, the area field.
-std::vector<RECT> Layout() {
-    std::vector<RECT> layout;
-    for (const ExpectedControl& control : ExpectedControls) {
-        layout.push_back(control.client);
-    }
-    layout.insert(layout.end(), std::size(SignClasses), SignRect);
-    layout.push_back(ContrastRect);
-    layout.push_back(AreaRect);
-    return layout;
-}
-
 // What is wrong with the text a control shows on the screen, or "": the
 // ink (every pixel unlike the control's background, its commonest colour)
 // must be there, and must not reach the control's right or bottom edge,
@@ -181,7 +168,7 @@ TEST_F(ScalingTest, TheWindowAndEveryChildAreTheLayoutScaled) {
     EXPECT_TRUE(Near(window, expected)) << Describe(window) << ", not " << Describe(expected);
 
     const std::vector<HWND> children = Children(Window());
-    const std::vector<RECT> layout = Layout();
+    const std::vector<RECT> layout = ChildLayout();
     ASSERT_EQ(children.size(), layout.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
         RECT rect{};
