@@ -74,7 +74,7 @@ install_missing() {
 }
 
 install_packages() {
-    install_missing "the compilers, Wine, Xvfb and debootstrap (about 245 packages, 40 s on a first run)" \
+    install_missing "the compilers, Wine, Xvfb and debootstrap (about 270 packages, 40 s on a first run)" \
         "${PACKAGES[@]}"
 }
 
@@ -83,7 +83,7 @@ install_packages() {
 install_32bit_packages() {
     dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
     if [ "$1" = native ]; then
-        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 105 packages, 15 s)" \
+        install_missing "Wine's 32-bit half, for the shipped 32-bit program (about 115 packages, 15 s)" \
             wine32:i386
     else
         install_missing "Wine's 32-bit half and the qemu-i386 emulator (about 1 minute)" \

@@ -33,6 +33,8 @@ class ColourTarget {
     ColourTarget& operator=(const ColourTarget&) = delete;
     ~ColourTarget() { DestroyWindow(window_); }
 
+    HWND Window() const { return window_; }
+
     void SetColour(COLORREF colour) {
         colour_ = colour;
         Repaint();

@@ -118,11 +118,22 @@ TEST_F(ShippedProgramTest, ReadsTheKnownColourUnderThePointer) {
 // and again, Huepeek stays live.
 TEST_F(ShippedProgramTest, ActivatingTheWindowNeverFreezesIt) {
     ASSERT_TRUE(Running()) << "the program is not running";
+    // Brought to the foreground by the step given, which is taken again (as
+    // a user clicks again) where a busy machine has not done it in 3 s.
+    const auto toFront = [](HWND window, auto bring) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            bring();
+            if (PumpUntil([&] { return GetForegroundWindow() == window; }, 3000)) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (int i = 0; i < 3; ++i) {
         ColourTarget other({700, 500, 760, 560}, Colour123456); // shown in front: activated
-        SetForegroundWindow(Window());
-        ASSERT_TRUE(program_->WaitFor([&] { return GetForegroundWindow() == Window(); }));
-        ASSERT_TRUE(program_->WaitFor([&] { return FocusOf(Window()) == program_->Button(); }));
+        ASSERT_TRUE(toFront(other.Window(), [&] { SetForegroundWindow(other.Window()); })) << i;
+        ASSERT_TRUE(toFront(Window(), [] { SetForegroundWindow(Window()); })) << i;
+        ASSERT_TRUE(program_->WaitFor([] { return FocusOf(Window()) == program_->Button(); }));
     }
     EXPECT_EQ(program_->Caption(), "Stop");
     EXPECT_TRUE(program_->PointAt(571, 300));
