@@ -40,9 +40,13 @@ BOOL CALLBACK Match(HWND window, LPARAM param) {
 
 // Presses on the window's button, waits up to 2 s for the button to take the
 // capture, then releases elsewhere (off the button: no click). Whether it did.
-bool PressReaches(HWND window) {
+// Trial by trial the press moves 20 pixels left and right of the centre: two
+// presses at one spot in quick succession would make a double-click, which
+// a radio button takes without the capture.
+bool PressReaches(HWND window, int trial) {
     HWND button = GetWindow(window, GW_CHILD);
-    const POINT at = Centre(button);
+    POINT at = Centre(button);
+    at.x += trial % 2 == 0 ? -20 : 20;
     if (!Xdotool("mousemove " + XRoot(at) + " mousedown 1")) {
         return false;
     }
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
             SetForegroundWindow(keptWindow);
             PumpUntil([&] { return GetForegroundWindow() == keptWindow; }, 2000);
             window = keptWindow;
-            if (PressReaches(window)) {
+            if (PressReaches(window, i)) {
                 ++reached;
             }
             ++made;
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
         if (window == nullptr) {
             continue;
         }
-        if (PressReaches(window)) {
+        if (PressReaches(window, i)) {
             ++reached;
         }
         ++made;
