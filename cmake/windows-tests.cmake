@@ -206,6 +206,10 @@ huepeek_outside_test(win_contrast tests/win/contrast_test.cpp)
 huepeek_outside_test(win_area tests/win/area_test.cpp)
 # The menu of the colour shown: its formats, the recent picks, its own pixels.
 huepeek_outside_test(win_colour_menu tests/win/colour_menu_test.cpp)
+# Wine 10's clipboard can block a reader for good after a copy from the menu,
+# where its cases skip: the shipped exe's run of them is in the monitors tier
+# on Debian 12's Wine too.
+set_property(TEST win_colour_menu32_tests APPEND PROPERTY LABELS monitors)
 
 # scripts/test runs the win64 tier on two desktops side by side, each with its
 # display and Wine prefix: these on the second (ctest preset win64-second),

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +56,25 @@ int PixelsOf(HWND window, COLORREF colour) {
 const COLORREF ColourA = RGB(86, 52, 18), ColourB = RGB(200, 10, 90), ColourC = RGB(20, 160, 60);
 const std::vector<std::string> TextsB = {"200", "C8", "10", "A", "90", "5A", "5901000"};
 
+// The major version of the Wine this runs on, or 0 on Windows.
+int WineMajorVersion() {
+    using GetVersion = const char*(__cdecl*)();
+    const auto get = reinterpret_cast<GetVersion>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+    return get != nullptr ? std::atoi(get()) : 0;
+}
+
 class ColourMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        if (WineMajorVersion() >= 10) {
+            // Seen in 1 of about 12 runs: this process's read of the clipboard
+            // after a copy from the menu blocked for good, waiting on Wine,
+            // and so did every read in the prefix from then on, whatever
+            // Huepeek did (it was ended, and the read still waited).
+            GTEST_SKIP() << "Wine 10's clipboard can block a reader for good here: the cases "
+                            "run on Debian 12's Wine";
+        }
         ASSERT_TRUE(MoveMouse(onA_));
         program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
         ASSERT_TRUE(program_->Running()) << "the program is not running";

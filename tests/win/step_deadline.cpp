@@ -1,9 +1,14 @@
 // Linked into every Windows test program: a step that waits its whole
 // deadline in vain fails its case, and the case's later waits give up at
-// once, so a broken feature costs one deadline per case, not one per step.
+// once, so a broken feature costs one deadline per case, not one per step;
+// and a case stuck in a call that never returns ends the program.
 #include "wait.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -29,5 +34,48 @@ struct Hooks {
         NoteStepGaveUp = NoteGaveUp;
     }
 } const Installed;
+
+} // namespace
+
+namespace {
+
+// A case that has run this long is stuck in a call that never returns (no
+// step's wait can take it there): the program says which case and ends, so
+// that a hang costs minutes, not the tier's whole time-out.
+const DWORD CaseDeadlineMs = ScaledMs(240000);
+
+std::atomic<ULONGLONG> CaseStarted{0}; // 0 between cases
+std::string StuckCaseName;             // written before CaseStarted, read after
+
+class Watchdog : public ::testing::EmptyTestEventListener {
+  public:
+    Watchdog() { thread_ = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr); }
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        StuckCaseName = std::string(info.test_suite_name()) + "." + info.name();
+        CaseStarted.store(GetTickCount64());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { CaseStarted.store(0); }
+
+  private:
+    static DWORD WINAPI Watch(LPVOID) {
+        for (;;) {
+            Sleep(1000); // the watchdog's period, not a wait for an event
+            const ULONGLONG started = CaseStarted.load();
+            if (started != 0 && GetTickCount64() - started > CaseDeadlineMs) {
+                std::fprintf(stderr,
+                             "%s has run %lu s without ending: stuck in a call that never "
+                             "returns; the program ends here\n",
+                             StuckCaseName.c_str(), CaseDeadlineMs / 1000);
+                std::fflush(stderr);
+                ExitProcess(3);
+            }
+        }
+    }
+    HANDLE thread_ = nullptr;
+};
+
+struct WatchdogInstalled {
+    WatchdogInstalled() { ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog); }
+} const Watching;
 
 } // namespace
