@@ -192,45 +192,20 @@ inline POINT CaptionPoint(HWND window) {
             rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
 }
 
-namespace clipboard_read {
-
-// A thread procedure's calling convention, which a lambda does not have.
-inline DWORD WINAPI Read(LPVOID text) {
-    auto& out = *static_cast<std::string*>(text);
+// The clipboard's text (CF_TEXT), or "" if it has none or cannot be opened.
+inline std::string ClipboardText() {
+    std::string text;
     if (!OpenClipboard(nullptr)) {
-        return 1;
+        return text;
     }
     if (HANDLE data = GetClipboardData(CF_TEXT); data != nullptr) {
         if (const auto* chars = static_cast<const char*>(GlobalLock(data)); chars != nullptr) {
-            out = chars;
+            text = chars;
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    return 0;
-}
-
-} // namespace clipboard_read
-
-// The clipboard's text (CF_TEXT), or "" if it has none or cannot be opened.
-// Read on a thread of its own that is given 2 s: a read that never returns
-// (a request the clipboard's owner never answers) makes this read fail,
-// saying so, rather than hang the test.
-inline std::string ClipboardText() {
-    auto* text = new std::string; // left to a read that never returns
-    HANDLE thread = CreateThread(nullptr, 0, clipboard_read::Read, text, 0, nullptr);
-    if (thread == nullptr) {
-        delete text;
-        return "(no thread to read the clipboard)";
-    }
-    if (WaitForSingleObject(thread, 2000) != WAIT_OBJECT_0) {
-        CloseHandle(thread);
-        return "(the clipboard read did not return in 2 s)";
-    }
-    CloseHandle(thread);
-    std::string result = std::move(*text);
-    delete text;
-    return result;
+    return text;
 }
 
 // The same through a native X program (xclip), which Wine's desktop serves.
