@@ -119,7 +119,7 @@ bool NudgeForKey(WPARAM key) {
     if (GetCursorPos(&point) && monitors.count > 0) {
         const ScreenPoint to = NudgedPoint({point.x, point.y}, dx, dy, monitors.View());
         if (SetCursorPos(to.x, to.y)) {
-            ShowLoupeForNudge({to.x, to.y});
+            ShowLoupeForNudge(point, {to.x, to.y});
         }
     }
     return true;

@@ -30,7 +30,7 @@ constexpr UINT_PTR FallbackTimerId = 1;
 
 enum class Purpose { None, Drag, Nudge };
 Purpose ShownFor = Purpose::None;
-POINT NudgedTo{};
+POINT NudgedFrom{}, NudgedTo{};
 
 UINT TickTimer = 0;
 bool FallbackTimer = false;
@@ -152,7 +152,11 @@ void Follow() {
     if (!GetCursorPos(&point)) {
         return;
     }
-    if (ShownFor == Purpose::Nudge && (point.x != NudgedTo.x || point.y != NudgedTo.y)) {
+    // Back where the last nudge started is no move of the mouse: Wine can
+    // hand the program a pointer motion from before the nudge after the
+    // nudge's own move, for a moment.
+    const auto at = [&](POINT p) { return point.x == p.x && point.y == p.y; };
+    if (ShownFor == Purpose::Nudge && !at(NudgedTo) && !at(NudgedFrom)) {
         HideLoupe(); // the mouse has moved the pointer
         return;
     }
@@ -279,7 +283,8 @@ void ShowLoupeForDrag() {
     Show(Purpose::Drag);
 }
 
-void ShowLoupeForNudge(POINT to) {
+void ShowLoupeForNudge(POINT from, POINT to) {
+    NudgedFrom = from;
     NudgedTo = to;
     if (ShownFor != Purpose::Drag) {
         Show(Purpose::Nudge);

@@ -14,11 +14,11 @@ void CreateLoupe(HWND owner);
 // Shows the loupe for a drag: it follows the pointer until HideLoupe.
 void ShowLoupeForDrag();
 
-// Shows the loupe after a nudge has put the pointer at `to` (physical
-// pixels). It follows the keys' moves, and goes as soon as the pointer is
-// anywhere the keys did not put it (the mouse moved it). During a drag it
-// stays as it is.
-void ShowLoupeForNudge(POINT to);
+// Shows the loupe after a nudge has moved the pointer from `from` to `to`
+// (physical pixels). It follows the keys' moves, and goes as soon as the
+// pointer is anywhere the keys did not put it (the mouse moved it). During a
+// drag it stays as it is.
+void ShowLoupeForNudge(POINT from, POINT to);
 
 // Hides the loupe, if shown.
 void HideLoupe();
