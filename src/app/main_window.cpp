@@ -41,24 +41,18 @@ RECT RectOf(const ControlRow& row) {
     return {row.x, row.y, row.x + row.width, row.y + row.height};
 }
 
-// Below the signs, which were made before it and cover it while they show;
-// hidden while it has nothing to say (live).
-void CreateContrastField(HWND window, HINSTANCE instance) {
-    const RECT r = AtUiDpi(ContrastPlace);
-    ContrastField =
-        CreateWindowExA(0, "STATIC", "", CornerFieldStyle, r.left, r.top, r.right - r.left,
-                        r.bottom - r.top, window, nullptr, instance, nullptr);
-    GiveUiFont(ContrastField, FALSE);
-}
-
-// Below the contrast, hidden while a reading is of a single pixel. A wide
-// window, so that its multiplication sign shows in any code page.
-void CreateAreaField(HWND window, HINSTANCE instance) {
-    const RECT r = AtUiDpi(AreaPlace);
-    AreaField =
-        CreateWindowExW(0, L"STATIC", L"", CornerFieldStyle, r.left, r.top, r.right - r.left,
-                        r.bottom - r.top, window, nullptr, instance, nullptr);
-    SendMessageW(AreaField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(0, 0));
+// Every child at its place at the window's DPI, with the font made for it:
+// once the window's children are made, and again when its DPI changes.
+void LayOutChildren() {
+    for (const ControlRow& row : ControlTable) {
+        PlaceAtUiDpi(*row.handle, RectOf(row));
+        GiveUiFont(*row.handle, TRUE);
+    }
+    PlaceSigns();
+    PlaceAtUiDpi(ContrastField, ContrastPlace);
+    GiveUiFont(ContrastField, TRUE);
+    PlaceAtUiDpi(AreaField, AreaPlace);
+    GiveUiFont(AreaField, TRUE);
 }
 
 // The window is laid out at the DPI of the monitor it is made on, with the
@@ -71,36 +65,28 @@ void TakeWindowDpi(HWND window) {
     }
 }
 
+// Each child is made without a size; LayOutChildren places them all. After
+// the controls come the signs, then below them in the same corner the
+// contrast field (hidden while live: nothing to compare with) and the area
+// field (hidden for a single pixel; a wide window, so that its
+// multiplication sign shows in any code page).
 void CreateControls(HWND window) {
     TakeWindowDpi(window);
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const ControlRow& row : ControlTable) {
-        const RECT r = AtUiDpi(RectOf(row));
-        *row.handle =
-            CreateWindowExA(0, row.className, row.text, row.style, r.left, r.top, r.right - r.left,
-                            r.bottom - r.top, window, nullptr, instance, nullptr);
-        GiveUiFont(*row.handle, FALSE);
+        *row.handle = CreateWindowExA(0, row.className, row.text, row.style, 0, 0, 0, 0, window,
+                                      nullptr, instance, nullptr);
     }
     WatchStartStopButton();
     WatchDisplayFields();
     CreateSigns(window);
-    CreateContrastField(window, instance);
-    CreateAreaField(window, instance);
+    ContrastField = CreateWindowExA(0, "STATIC", "", CornerFieldStyle, 0, 0, 0, 0, window, nullptr,
+                                    instance, nullptr);
+    AreaField = CreateWindowExW(0, L"STATIC", L"", CornerFieldStyle, 0, 0, 0, 0, window, nullptr,
+                                instance, nullptr);
+    LayOutChildren();
     CreateLoupe(window);
     FocusStartStop();
-}
-
-// Every child again at the window's DPI, with the font made for it.
-void LayOutChildren() {
-    for (const ControlRow& row : ControlTable) {
-        PlaceAtUiDpi(*row.handle, RectOf(row));
-        GiveUiFont(*row.handle, TRUE);
-    }
-    PlaceSigns();
-    PlaceAtUiDpi(ContrastField, ContrastPlace);
-    GiveUiFont(ContrastField, TRUE);
-    PlaceAtUiDpi(AreaField, AreaPlace);
-    SendMessageW(AreaField, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(1, 0));
 }
 
 // Moved to a monitor of another scaling (or the scaling changed): the window

@@ -67,11 +67,8 @@ void Sign::Create(HWND parent) {
     signClass.lpszClassName = className_;
     RegisterClassA(&signClass); // refused, harmlessly, when it is already registered
     // Siblings clip it: a control made after it never draws over it.
-    const RECT corner = AtUiDpi(EmptyCorner);
-    window_ =
-        CreateWindowExA(0, className_, "", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS, corner.left,
-                        corner.top, corner.right - corner.left, corner.bottom - corner.top, parent,
-                        nullptr, signClass.hInstance, nullptr);
+    window_ = CreateWindowExA(0, className_, "", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                              parent, nullptr, signClass.hInstance, nullptr);
     if (window_ != nullptr) {
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }

@@ -14,7 +14,8 @@ class Sign {
     Sign(const Sign&) = delete;
     Sign& operator=(const Sign&) = delete;
 
-    // Makes the hidden window, a child of the main window being created.
+    // Makes the hidden window, a child of the main window being created,
+    // without a size: Place puts it over the corner.
     void Create(HWND parent);
     // Shows the text for about `ms` milliseconds; nothing if the window
     // could not be made.
@@ -40,5 +41,6 @@ extern Sign FreezeKeyHint;
 // Makes the signs, above every control made after them. Run once, while the
 // main window is being created, after its 18 controls.
 void CreateSigns(HWND parent);
-// Every sign over the corner again, after the window's DPI changed.
+// Every sign over the corner at the window's DPI: once made, and again after
+// the window's DPI changed.
 void PlaceSigns();

@@ -226,8 +226,6 @@ bool IsFocusClick() {
 }
 
 void WatchStartStopButton() {
-    // Windows since Vista then sends no such click at all; Wine 10 still does.
-    SendMessageA(StartStopButton, BM_SETDONTCLICK, TRUE, 0);
     ButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         StartStopButton, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StartStopButtonProc)));
 }

@@ -89,6 +89,12 @@ inline std::vector<RECT> ChildLayout() {
     return layout;
 }
 
+// A rectangle of the 96-DPI layout at a DPI, each edge scaled as MulDiv does.
+inline RECT ScaledRect(const RECT& r, int dpi) {
+    return {MulDiv(r.left, dpi, 96), MulDiv(r.top, dpi, 96), MulDiv(r.right, dpi, 96),
+            MulDiv(r.bottom, dpi, 96)};
+}
+
 // Positions in that order: the button, the first of the seven colour fields
 // (red decimal to the combined value), and the x and y fields.
 inline constexpr int ButtonIndex = 0, FirstColourIndex = 1, XIndex = 8, YIndex = 9;

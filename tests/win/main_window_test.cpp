@@ -142,11 +142,6 @@ TEST_F(MainWindowTest, FontIsEightPixelBoldMsSansSerif) {
 // Moved to a monitor of another scaling: the platform sends WM_DPICHANGED with
 // the new DPI and a rectangle for the window there. (Wine keeps one DPI for
 // every monitor, so the message is sent as the platform would.)
-RECT ScaledRect(const RECT& r, int dpi) {
-    return {MulDiv(r.left, dpi, 96), MulDiv(r.top, dpi, 96), MulDiv(r.right, dpi, 96),
-            MulDiv(r.bottom, dpi, 96)};
-}
-
 RECT ClientRectOf(HWND child) {
     RECT rect{};
     GetWindowRect(child, &rect);

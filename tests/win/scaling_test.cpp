@@ -32,11 +32,6 @@ int Dpi() {
     return std::atoi(Setting("HUEPEEK_DPI").c_str());
 }
 
-RECT Scaled(const RECT& r) {
-    return {MulDiv(r.left, Dpi(), 96), MulDiv(r.top, Dpi(), 96), MulDiv(r.right, Dpi(), 96),
-            MulDiv(r.bottom, Dpi(), 96)};
-}
-
 // Every edge within 2 pixels.
 bool Near(const RECT& a, const RECT& b) {
     return std::abs(a.left - b.left) <= 2 && std::abs(a.top - b.top) <= 2 &&
@@ -174,7 +169,7 @@ TEST_F(ScalingTest, TheWindowAndEveryChildAreTheLayoutScaled) {
         RECT rect{};
         GetWindowRect(children[i], &rect);
         MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&rect), 2);
-        const RECT scaled = Scaled(layout[i]);
+        const RECT scaled = ScaledRect(layout[i], Dpi());
         EXPECT_TRUE(Near(rect, scaled))
             << "child " << i + 1 << ": " << Describe(rect) << ", not " << Describe(scaled);
     }

@@ -35,10 +35,6 @@ struct Hooks {
     }
 } const Installed;
 
-} // namespace
-
-namespace {
-
 // A case that has run this long is stuck in a call that never returns (no
 // step's wait can take it there): the program says which case and ends, so
 // that a hang costs minutes, not the tier's whole time-out.
@@ -46,36 +42,47 @@ const DWORD CaseDeadlineMs = ScaledMs(240000);
 
 std::atomic<ULONGLONG> CaseStarted{0}; // 0 between cases
 std::string StuckCaseName;             // written before CaseStarted, read after
+// Signalled at each case's start and end, so that the watchdog waits for
+// exactly the running case's deadline, or for the next case.
+const HANDLE CaseChanged = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+
+DWORD WINAPI Watch(LPVOID) {
+    for (;;) {
+        const ULONGLONG started = CaseStarted.load();
+        const ULONGLONG ran = started != 0 ? GetTickCount64() - started : 0;
+        if (started != 0 && ran >= CaseDeadlineMs) {
+            std::fprintf(stderr,
+                         "%s has run %lu s without ending: stuck in a call that never returns; "
+                         "the program ends here\n",
+                         StuckCaseName.c_str(), CaseDeadlineMs / 1000);
+            std::fflush(stderr);
+            ExitProcess(3);
+        }
+        WaitForSingleObject(CaseChanged,
+                            started != 0 ? static_cast<DWORD>(CaseDeadlineMs - ran) : INFINITE);
+    }
+}
 
 class Watchdog : public ::testing::EmptyTestEventListener {
   public:
-    Watchdog() { thread_ = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr); }
     void OnTestStart(const ::testing::TestInfo& info) override {
         StuckCaseName = std::string(info.test_suite_name()) + "." + info.name();
         CaseStarted.store(GetTickCount64());
+        SetEvent(CaseChanged);
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { CaseStarted.store(0); }
-
-  private:
-    static DWORD WINAPI Watch(LPVOID) {
-        for (;;) {
-            Sleep(1000); // the watchdog's period, not a wait for an event
-            const ULONGLONG started = CaseStarted.load();
-            if (started != 0 && GetTickCount64() - started > CaseDeadlineMs) {
-                std::fprintf(stderr,
-                             "%s has run %lu s without ending: stuck in a call that never "
-                             "returns; the program ends here\n",
-                             StuckCaseName.c_str(), CaseDeadlineMs / 1000);
-                std::fflush(stderr);
-                ExitProcess(3);
-            }
-        }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        CaseStarted.store(0);
+        SetEvent(CaseChanged);
     }
-    HANDLE thread_ = nullptr;
 };
 
 struct WatchdogInstalled {
-    WatchdogInstalled() { ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog); }
+    WatchdogInstalled() {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+        if (HANDLE thread = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr)) {
+            CloseHandle(thread);
+        }
+    }
 } const Watching;
 
 } // namespace
