@@ -4,6 +4,7 @@
 // rounded); known colours give the texts that colorjs.io, the reference of
 // CSS Color 4's editors, gives; and whole percents in hsl() would not do.
 #include "colour/formats.h"
+#include "colour/oklch_read_back.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,13 @@ constexpr const char* NameOf(ColourFormat f) {
     return "numbers";
 }
 
+// The colour Chromium paints for an oklch() text, by the model of its arithmetic.
+Colour InChromium(std::string_view text) {
+    const Numbers n = NumbersIn(text);
+    const Channels255 v = ChromiumOklchToSrgb(n[0] / 100, n[1], n[2]);
+    return {CanvasChannel(v[0]), CanvasChannel(v[1]), CanvasChannel(v[2])};
+}
+
 class EveryColourTest : public ::testing::TestWithParam<ColourFormat> {};
 
 TEST_P(EveryColourTest, ReadsBackAsItself) {
@@ -194,6 +202,12 @@ TEST_P(EveryColourTest, ReadsBackAsItself) {
                         firstWrong[static_cast<std::size_t>(half)] =
                             Show(c) + " as " + std::string(text.view()) + " reads back as " +
                             Show(ReadBack(text.view()));
+                    }
+                    if (format == ColourFormat::Oklch && !(InChromium(text.view()) == c) &&
+                        wrong++ == 0) {
+                        firstWrong[static_cast<std::size_t>(half)] =
+                            Show(c) + " as " + std::string(text.view()) + " paints " +
+                            Show(InChromium(text.view())) + " in Chromium";
                     }
                 }
             }
@@ -265,6 +279,28 @@ template <class Format> std::string FirstColourLost(Format format) {
     return "";
 }
 
+// The oklch() text nearest the colour: each number rounded half up.
+FormatText NearestOklchText(const Colour& c, const OklchDecimals& d) {
+    const Oklch o = OklchOf(c);
+    const auto units = [](double value, int decimals) {
+        return static_cast<std::int32_t>(std::floor(value * std::pow(10, decimals) + 0.5));
+    };
+    const std::int32_t turn = static_cast<std::int32_t>(360 * std::pow(10, d.hue));
+    FormatText text;
+    text.Put("oklch(");
+    text.PutFixed(units(o.lightness * 100, d.lightness), d.lightness);
+    text.Put("% ");
+    text.PutFixed(units(o.chroma, d.chroma), d.chroma);
+    text.Put(' ');
+    text.PutFixed(units(o.hue, d.hue) % turn, d.hue);
+    text.Put(')');
+    return text;
+}
+
+// With fewer decimals, the nearest texts of some colours name a neighbour.
+// (Were neighbouring texts allowed as they are where an engine needs one,
+// four decimals of chroma would do for every colour: the nearest text is the
+// rule, and the last decimal is what lets it be the nearest.)
 TEST(FewerDecimalsTest, OneFewerInAnyNumberLosesSomeColour) {
     const HslDecimals hsl;
     const OklchDecimals oklch;
@@ -280,7 +316,7 @@ TEST(FewerDecimalsTest, OneFewerInAnyNumberLosesSomeColour) {
          {oklch.lightness, oklch.chroma - 1, oklch.hue},
          {oklch.lightness, oklch.chroma, oklch.hue - 1}}};
     for (const OklchDecimals& d : fewerOklch) {
-        EXPECT_NE(FirstColourLost([&](const Colour& c) { return OklchText(c, d); }), "")
+        EXPECT_NE(FirstColourLost([&](const Colour& c) { return NearestOklchText(c, d); }), "")
             << "oklch() with " << d.lightness << ", " << d.chroma << " and " << d.hue;
     }
     // The brown (86, 52, 18) with the customary 2, 3 and 2 decimals, and with
@@ -289,6 +325,32 @@ TEST(FewerDecimalsTest, OneFewerInAnyNumberLosesSomeColour) {
     EXPECT_EQ(ReadBack("oklch(35.9% 0.07 62.3)"), (Colour{87, 52, 16}));
     EXPECT_NE(ReadBack(OklchText({86, 52, 18}, {1, 2, 1}).view()), (Colour{86, 52, 18}));
 }
+
+// Texts that Chromium 156 painted as another colour than CSS Color 4's
+// arithmetic gives, and some it painted as the same (read back from its canvas).
+struct ChromiumCase {
+    const char* text;
+    Colour css;
+    Colour chromium;
+};
+
+class ChromiumModelTest : public ::testing::TestWithParam<ChromiumCase> {};
+
+TEST_P(ChromiumModelTest, PaintsWhatChromiumPainted) {
+    const ChromiumCase& c = GetParam();
+    EXPECT_EQ(ReadBack(c.text), c.css) << c.text;
+    EXPECT_EQ(InChromium(c.text), c.chromium) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seen, ChromiumModelTest,
+    ::testing::Values(ChromiumCase{"oklch(70.15% 0.22543 144.26)", {1, 192, 44}, {0, 192, 44}},
+                      ChromiumCase{"oklch(85.49% 0.1779 165.47)", {8, 243, 179}, {7, 243, 179}},
+                      ChromiumCase{"oklch(72.45% 0.24564 142.53)", {3, 201, 4}, {2, 201, 4}},
+                      ChromiumCase{"oklch(86.96% 0.14784 198.01)", {1, 241, 247}, {0, 241, 247}},
+                      ChromiumCase{"oklch(87.13% 0.25981 146.68)", {11, 255, 94}, {10, 255, 94}},
+                      ChromiumCase{"oklch(49.19% 0.1747 257.19)", {2, 92, 193}, {2, 92, 193}},
+                      ChromiumCase{"oklch(40.9% 0.16362 27.17)", {142, 5, 13}, {142, 5, 13}}));
 
 TEST(FormatTextTest, DropsTrailingZerosAndAPointWithNothingAfterIt) {
     EXPECT_EQ(FormatColour(ColourFormat::Hsl, {255, 255, 255}).view(), "hsl(0, 0%, 100%)");

@@ -1,5 +1,6 @@
 #include "colour/formats.h"
 
+#include "colour/oklch_read_back.h"
 #include "colour/srgb.h"
 
 #include <algorithm>
@@ -106,19 +107,94 @@ FormatText HslText(const Colour& c, HslDecimals decimals) {
     return text;
 }
 
+namespace {
+
+// A candidate oklch() text: each number in units of its last decimal.
+struct OklchUnits {
+    std::int32_t lightness = 0; // of the percentage
+    std::int32_t chroma = 0;
+    std::int32_t hue = 0;
+};
+
+struct OklchValues {
+    double lightness = 0; // from 0 to 1
+    double chroma = 0;
+    double hue = 0;
+};
+
+OklchValues ValuesOf(const OklchUnits& u, const OklchDecimals& d) {
+    return {u.lightness / (100.0 * PowerOfTen(d.lightness)),
+            u.chroma / static_cast<double>(PowerOfTen(d.chroma)),
+            u.hue / static_cast<double>(PowerOfTen(d.hue))};
+}
+
+// How far a text's colour lies from the exact one, in Oklab (squared).
+double SquaredDistance(const OklchValues& text, const Oklch& exact) {
+    const double dl = text.lightness - exact.lightness;
+    const double ta = text.chroma * std::cos(text.hue * Pi / 180);
+    const double tb = text.chroma * std::sin(text.hue * Pi / 180);
+    const double ea = exact.chroma * std::cos(exact.hue * Pi / 180);
+    const double eb = exact.chroma * std::sin(exact.hue * Pi / 180);
+    return dl * dl + (ta - ea) * (ta - ea) + (tb - eb) * (tb - eb);
+}
+
+// Firefox does CSS Color 4's arithmetic in float, and its channels land
+// within a thousandth of a step of the exact ones; Chromium's within 0.002 of
+// a step of the model's (the most seen in each). Texts keep ten and twenty
+// times that clear of every rounding edge.
+constexpr double FloatMargin = 0.01;
+constexpr double ChromiumMargin = 0.02;
+
+// Whether CSS Color 4's arithmetic (as Firefox does it) and Chromium's both
+// paint the colour.
+bool EveryEngineReadsBack(const OklchValues& v, const Colour& c) {
+    return RoundsTo(CssOklchToSrgb(v.lightness, v.chroma, v.hue), c, FloatMargin) &&
+           RoundsTo(ChromiumOklchToSrgb(v.lightness, v.chroma, v.hue), c, ChromiumMargin);
+}
+
+// Candidates this many units either side of the rounded numbers.
+constexpr std::int32_t OklchReach = 2;
+
+} // namespace
+
+// The rounded numbers when every engine reads them back (most colours);
+// else, of the texts within a couple of units of them, the one nearest the
+// exact colour that every engine reads back.
 FormatText OklchText(const Colour& c, OklchDecimals decimals) {
     const Oklch o = OklchOf(c);
-    std::int32_t hue = Units(o.hue, decimals.hue);
-    if (hue >= 360 * PowerOfTen(decimals.hue)) {
-        hue = 0; // 359.999 rounds to 360, which is 0
+    const std::int32_t turn = 360 * PowerOfTen(decimals.hue);
+    const OklchUnits rounded = {Units(o.lightness * 100, decimals.lightness),
+                                Units(o.chroma, decimals.chroma), Units(o.hue, decimals.hue)};
+    OklchUnits best = rounded;
+    if (!EveryEngineReadsBack(ValuesOf(rounded, decimals), c)) {
+        double bestDistance = -1;
+        for (std::int32_t dl = -OklchReach; dl <= OklchReach; ++dl) {
+            for (std::int32_t dc = -OklchReach; dc <= OklchReach; ++dc) {
+                for (std::int32_t dh = -OklchReach; dh <= OklchReach; ++dh) {
+                    const OklchUnits u = {rounded.lightness + dl, rounded.chroma + dc,
+                                          rounded.hue + dh};
+                    if (u.lightness < 0 || u.chroma < 0) {
+                        continue;
+                    }
+                    const OklchValues v = ValuesOf(u, decimals);
+                    const double distance = SquaredDistance(v, o);
+                    if ((bestDistance < 0 || distance < bestDistance) &&
+                        EveryEngineReadsBack(v, c)) {
+                        best = u;
+                        bestDistance = distance;
+                    }
+                }
+            }
+        }
     }
+    best.hue = (best.hue % turn + turn) % turn; // 360 is 0, and -0.01 is 359.99
     FormatText text;
     text.Put("oklch(");
-    text.PutFixed(Units(o.lightness * 100, decimals.lightness), decimals.lightness);
+    text.PutFixed(best.lightness, decimals.lightness);
     text.Put("% ");
-    text.PutFixed(Units(o.chroma, decimals.chroma), decimals.chroma);
+    text.PutFixed(best.chroma, decimals.chroma);
     text.Put(' ');
-    text.PutFixed(hue, decimals.hue);
+    text.PutFixed(best.hue, decimals.hue);
     text.Put(')');
     return text;
 }

@@ -1,7 +1,8 @@
 // The colour as the texts that style sheets and design tools take, free of
 // any window. Each is exact: read back by the CSS Color 4 conversion to sRGB,
 // scaled by 255 and rounded to the nearest whole number, every text gives
-// exactly the colour it was made from, for all 16,777,216 colours.
+// exactly the colour it was made from, for all 16,777,216 colours; and so
+// does every text painted by Chromium and by Firefox.
 #pragma once
 
 #include "colour/colour.h"
@@ -23,9 +24,9 @@ inline constexpr std::array<ColourFormat, 5> AllFormats = {ColourFormat::Hex, Co
                                                            ColourFormat::Hsl, ColourFormat::Oklch,
                                                            ColourFormat::Numbers};
 
-// Decimals of each number. The defaults are the fewest with which every
-// colour reads back exactly (one fewer in any number, and some colour does
-// not). Trailing zeros and a trailing point are dropped.
+// Decimals of each number. The defaults are the fewest with which the
+// nearest text of every colour reads back exactly (one fewer in any number,
+// and some colour's does not). Trailing zeros and a trailing point are dropped.
 struct HslDecimals {
     int hue = 1;        // degrees
     int saturation = 1; // %
@@ -65,7 +66,11 @@ class FormatText {
 
 FormatText FormatColour(ColourFormat format, const Colour& colour);
 
-// hsl() and oklch() with other decimals than the defaults.
+// hsl() and oklch() with other decimals than the defaults. oklch() gives the
+// nearest text unless Chromium's or Firefox's arithmetic would paint it as a
+// neighbour (100,400 colours, a dark channel beside bright ones): then
+// the nearest text that CSS Color 4's arithmetic, Chromium's and Firefox's all
+// paint as the colour, a unit or two away in its last decimals.
 FormatText HslText(const Colour& colour, HslDecimals decimals = {});
 FormatText OklchText(const Colour& colour, OklchDecimals decimals = {});
 
