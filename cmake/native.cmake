@@ -35,3 +35,8 @@ set_tests_properties(shipped_exe_is_reproducible PROPERTIES TIMEOUT 600)
 
 add_test(NAME source_layers_include_only_downwards
          COMMAND ${CMAKE_SOURCE_DIR}/tests/native/layout_check.sh ${CMAKE_SOURCE_DIR}/src)
+
+# The texts of each format for the browsers' read-back (tests/browser).
+add_executable(format_texts tests/browser/format_texts.cpp)
+target_link_libraries(format_texts PRIVATE huepeek_readout)
+target_compile_options(format_texts PRIVATE ${HUEPEEK_WARNINGS})

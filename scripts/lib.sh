@@ -91,6 +91,21 @@ install_32bit_packages() {
     fi
 }
 
+# Headless Chromium and Firefox, that paint the formats' texts (tests/browser).
+install_browsers() {
+    install_missing "Chromium and Firefox, to paint the formats' texts (about 100 packages, 40 s)" \
+        chromium firefox-esr
+}
+
+# Paints every format's texts in both browsers and reads them back; one line
+# a format and browser, prefixed with the tier.
+#   browser_tier <junit file> sample <seed> <count>  |  browser_tier <junit file> all
+browser_tier() {
+    local junit=$1
+    shift
+    python3 "$HUEPEEK_ROOT/tests/browser/readback.py" "$@" "$junit" 2>&1 | sed -u 's/^/    [browsers] /'
+}
+
 # matplotlib, for the scripts that draw the figures of docs/.
 install_plotting() {
     install_missing "matplotlib and what it needs, for the figures (about 70 packages, 30 s)" \
