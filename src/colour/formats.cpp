@@ -228,20 +228,25 @@ void FormatText::PutFixed(std::int32_t units, int decimals) {
     }
 }
 
-Oklch OklchOf(const Colour& c) {
+Oklab OklabOf(const Colour& c) {
     const std::array<double, 3> linear = {LinearOf(c.red), LinearOf(c.green), LinearOf(c.blue)};
     std::array<double, 3> lms = Times(XyzToLms, Times(LinearSrgbToXyz, linear));
     for (double& v : lms) {
         v = std::cbrt(v);
     }
     const std::array<double, 3> lab = Times(LmsToOklab, lms);
+    return {lab[0], lab[1], lab[2]};
+}
+
+Oklch OklchOf(const Colour& c) {
+    const Oklab lab = OklabOf(c);
     Oklch o;
-    o.lightness = lab[0];
+    o.lightness = lab.lightness;
     if (c.red == c.green && c.green == c.blue) {
         return o; // a grey: no chroma, and no hue to speak of
     }
-    o.chroma = std::sqrt(lab[1] * lab[1] + lab[2] * lab[2]);
-    o.hue = std::atan2(lab[2], lab[1]) * (180 / Pi);
+    o.chroma = std::sqrt(lab.a * lab.a + lab.b * lab.b);
+    o.hue = std::atan2(lab.b, lab.a) * (180 / Pi);
     if (o.hue < 0) {
         o.hue += 360;
     }

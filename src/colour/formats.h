@@ -83,3 +83,12 @@ struct Oklch {
 };
 
 Oklch OklchOf(const Colour& colour);
+
+// The same in Oklab: lightness from 0 to 1, and the two axes a and b.
+struct Oklab {
+    double lightness = 0;
+    double a = 0;
+    double b = 0;
+};
+
+Oklab OklabOf(const Colour& colour);
