@@ -1,6 +1,7 @@
 #include "colour/colour_name.h"
 
 #include "colour/formats.h"
+#include "colour/srgb.h"
 
 #include <cstdint>
 
@@ -103,16 +104,17 @@ const HueRow& HueOf(const Oklch& o) {
 // the cusp's chroma.
 std::string_view ModifierOf(const Oklch& o, const HueRow& row) {
     const double saturation = o.chroma / row.cuspChroma;
-    const double l = o.lightness, cusp = row.cuspLightness;
-    const bool vivid = saturation > 0.75 && row.start != 0; // brown and olive are never vivid
+    const double cusp = row.cuspLightness;
+    const double depth = o.lightness / cusp;                 // under the cusp: 0 black, 1 the cusp
+    const double height = (o.lightness - cusp) / (1 - cusp); // over it: 0 the cusp, 1 white
+    const bool vivid = saturation > 0.75 && row.start != 0;  // brown and olive are never vivid
     if (saturation < 0.22) {
-        if (l > cusp) {
-            return (l - cusp) / (1 - cusp) > 0.35 ? "pale" : "grayish";
+        if (height > 0) {
+            return height > 0.35 ? "pale" : "grayish";
         }
-        return l / cusp < 0.6 ? "dark grayish" : "grayish";
+        return depth < 0.6 ? "dark grayish" : "grayish";
     }
-    if (l <= cusp) {
-        const double depth = l / cusp;
+    if (height <= 0) {
         if (depth < 0.4) {
             return "very dark";
         }
@@ -121,7 +123,6 @@ std::string_view ModifierOf(const Oklch& o, const HueRow& row) {
         }
         return vivid ? "vivid" : "";
     }
-    const double height = (l - cusp) / (1 - cusp);
     if (height > 0.8) {
         return "very light";
     }
@@ -144,27 +145,51 @@ std::string_view GreyNameOf(double lightness) {
     return lightness < LightGrayBelow ? "light gray" : "white";
 }
 
-// The CSS named colours, one spelling each, in one run of text and one table.
-#define KEYWORD(name, r, g, b) name "\0"
-constexpr char KeywordNames[] =
+// The CSS named colours, one spelling each: their names in one run of text,
+// each after the first as the rest after the letters it shares with the name
+// before it; and a table of those counts and the colours.
+#define KEYWORD(shared, rest, r, g, b) rest "\0"
+constexpr char KeywordRests[] =
 #include "colour/css_keywords.inc"
     ;
 #undef KEYWORD
-#define KEYWORD(name, r, g, b) {r, g, b},
-constexpr std::uint8_t KeywordColours[][3] = {
+#define KEYWORD(shared, rest, r, g, b) {shared, r, g, b},
+constexpr std::uint8_t KeywordRows[][4] = {
 #include "colour/css_keywords.inc"
 };
 #undef KEYWORD
 
+// The name of the keyword at an index, spelled out from the first.
+NameText KeywordName(std::size_t index) {
+    std::array<char, NameText::Capacity> name{};
+    const char* rest = KeywordRests;
+    for (std::size_t i = 0; i <= index; ++i) {
+        std::size_t at = KeywordRows[i][0];
+        for (; *rest != '\0' && at < name.size(); ++rest) {
+            name[at++] = *rest;
+        }
+        ++rest;
+        if (i == index) {
+            NameText text;
+            text.Put({name.data(), at});
+            return text;
+        }
+    }
+    return {};
+}
+
 // Each keyword in Oklab, worked out before the program's own code runs (so
-// no thread can race to fill it), into memory the program's file does not carry.
-std::array<Oklab, std::size(KeywordColours)> KeywordLabs;
+// no thread can race to fill it), into memory the program's file does not
+// carry; from the channels decoded here, not from the table of srgb.cpp,
+// which may not be filled yet.
+std::array<Oklab, std::size(KeywordRows)> KeywordLabs;
 
 struct FillKeywordLabs {
     FillKeywordLabs() {
         for (std::size_t i = 0; i < KeywordLabs.size(); ++i) {
-            const std::uint8_t* rgb = KeywordColours[i];
-            KeywordLabs[i] = OklabOf({rgb[0], rgb[1], rgb[2]});
+            const std::uint8_t* row = KeywordRows[i];
+            KeywordLabs[i] =
+                OklabOfLight({DecodedLinear(row[1]), DecodedLinear(row[2]), DecodedLinear(row[3])});
         }
     }
 } const Filled;
@@ -181,8 +206,10 @@ NameText NameOf(const Colour& colour) {
     const HueRow& row = HueOf(o);
     const std::string_view modifier = ModifierOf(o, row);
     std::string_view hue = row.words;
-    if (modifier.ends_with("grayish")) {
-        hue = hue.substr(hue.rfind(' ') + 1); // "grayish orange", not "grayish reddish orange"
+    if (modifier.ends_with('h')) {
+        // Grayish (the only modifiers ending so): "grayish orange", not
+        // "grayish reddish orange".
+        hue.remove_prefix(hue.rfind(' ') + 1);
     }
     if (!modifier.empty()) {
         name.Put(modifier);
@@ -194,24 +221,17 @@ NameText NameOf(const Colour& colour) {
 
 Keyword NearestKeyword(const Colour& colour) {
     const Oklab lab = OklabOf(colour);
-    const char* nearest = KeywordNames;
+    std::size_t nearest = 0;
     double least = 0;
-    bool exact = false;
-    const char* name = KeywordNames;
     for (std::size_t i = 0; i < KeywordLabs.size(); ++i) {
         const Oklab& k = KeywordLabs[i];
         const double dl = k.lightness - lab.lightness, da = k.a - lab.a, db = k.b - lab.b;
         const double distance = dl * dl + da * da + db * db;
         if (i == 0 || distance < least) {
-            const std::uint8_t* rgb = KeywordColours[i];
-            nearest = name;
+            nearest = i;
             least = distance;
-            exact = Colour{rgb[0], rgb[1], rgb[2]} == colour;
         }
-        name += std::string_view(name).size() + 1;
     }
-    Keyword result;
-    result.name.Put(nearest);
-    result.exact = exact;
-    return result;
+    const std::uint8_t* row = KeywordRows[nearest];
+    return {KeywordName(nearest), Colour{row[1], row[2], row[3]} == colour};
 }

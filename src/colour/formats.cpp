@@ -229,7 +229,10 @@ void FormatText::PutFixed(std::int32_t units, int decimals) {
 }
 
 Oklab OklabOf(const Colour& c) {
-    const std::array<double, 3> linear = {LinearOf(c.red), LinearOf(c.green), LinearOf(c.blue)};
+    return OklabOfLight({LinearOf(c.red), LinearOf(c.green), LinearOf(c.blue)});
+}
+
+Oklab OklabOfLight(const std::array<double, 3>& linear) {
     std::array<double, 3> lms = Times(XyzToLms, Times(LinearSrgbToXyz, linear));
     for (double& v : lms) {
         v = std::cbrt(v);

@@ -92,3 +92,5 @@ struct Oklab {
 };
 
 Oklab OklabOf(const Colour& colour);
+// From the light of each channel, linear sRGB from 0 to 1.
+Oklab OklabOfLight(const std::array<double, 3>& linear);

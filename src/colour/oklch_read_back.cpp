@@ -81,19 +81,25 @@ constexpr Matrix ChromiumXyzD50ToLinearSrgb = {{{3.13411212f, -1.61739242f, -0.4
                                                 {-0.978787303f, 1.91627955f, 0.0334547125f},
                                                 {0.0719830468f, -0.228985846f, 1.40538514f}}};
 
+// oklch() to sRGB by an engine's two matrices: Oklab to LMS, and LMS (cubed)
+// to linear sRGB.
+Channels255 ToSrgb(const Matrix& oklabToLms, const Matrix& lmsToLinearSrgb, double lightness,
+                   double chroma, double hue) {
+    const Vector lms = Cubed(Times(oklabToLms, OklabOf(lightness, chroma, hue)));
+    return Encoded255(Times(lmsToLinearSrgb, lms));
+}
+
 } // namespace
 
 Channels255 CssOklchToSrgb(double lightness, double chroma, double hue) {
     constexpr Matrix LmsToLinearSrgb = Product(CssXyzToLinearSrgb, CssLmsToXyz);
-    const Vector lms = Cubed(Times(CssOklabToLms, OklabOf(lightness, chroma, hue)));
-    return Encoded255(Times(LmsToLinearSrgb, lms));
+    return ToSrgb(CssOklabToLms, LmsToLinearSrgb, lightness, chroma, hue);
 }
 
 Channels255 ChromiumOklchToSrgb(double lightness, double chroma, double hue) {
     constexpr Matrix LmsToLinearSrgb =
         Product(ChromiumXyzD50ToLinearSrgb, Product(ChromiumD65ToD50, ChromiumLmsToXyzD65));
-    const Vector lms = Cubed(Times(ChromiumOklabToLms, OklabOf(lightness, chroma, hue)));
-    return Encoded255(Times(LmsToLinearSrgb, lms));
+    return ToSrgb(ChromiumOklabToLms, LmsToLinearSrgb, lightness, chroma, hue);
 }
 
 std::uint8_t CanvasChannel(double value255) {

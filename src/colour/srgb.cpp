@@ -11,11 +11,6 @@ double Power(double x, double p) {
     return std::exp(p * std::log(x));
 }
 
-double Decode(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : Power((c + 0.055) / 1.055, 2.4);
-}
-
 // Every level decoded once, before the program's own code runs (so no thread
 // can race to fill it), into memory the program's file does not carry.
 std::array<double, 256> Levels;
@@ -23,12 +18,17 @@ std::array<double, 256> Levels;
 struct FillLevels {
     FillLevels() {
         for (int c = 0; c < 256; ++c) {
-            Levels[static_cast<std::size_t>(c)] = Decode(c);
+            Levels[static_cast<std::size_t>(c)] = DecodedLinear(static_cast<std::uint8_t>(c));
         }
     }
 } const Filled;
 
 } // namespace
+
+double DecodedLinear(std::uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : Power((c + 0.055) / 1.055, 2.4);
+}
 
 double LinearOf(std::uint8_t channel) {
     return Levels[channel];

@@ -21,12 +21,21 @@ const otherSpelling = new Set(["aqua", "fuchsia", "grey", "darkgrey", "darkslate
 const byte = (v) => Math.round(v * 255);
 const names = Object.keys(keywords).sort();
 
+// Each name after the first as the count of letters it shares with the name
+// before it and the rest ("darkblue", then 4 and "cyan" for "darkcyan").
+let previous = "";
 const program = names.filter((n) => !otherSpelling.has(n)).map((n) => {
     const [r, g, b] = keywords[n].map(byte);
-    return `KEYWORD("${n}", ${r}, ${g}, ${b})`;
+    let shared = 0;
+    while (shared < previous.length && shared < n.length && previous[shared] === n[shared]) {
+        shared++;
+    }
+    previous = n;
+    return `KEYWORD(${shared}, "${n.slice(shared)}", ${r}, ${g}, ${b})`;
 });
 fs.writeFileSync(here + "../../src/colour/css_keywords.inc",
-    "// Made by tests/reference/name_tables.mjs from colorjs.io's CSS named colours.\n" +
+    "// Made by tests/reference/name_tables.mjs from colorjs.io's CSS named colours:\n" +
+    "// KEYWORD(letters shared with the name before, the rest, red, green, blue).\n" +
     program.join("\n") + "\n");
 
 const reference = names.map((n) => {
