@@ -10,12 +10,13 @@ add_library(huepeek_app STATIC
     src/app/main_window.cpp
     src/app/display.cpp
     src/app/program.cpp
+    src/face/corner.cpp
+    src/face/sign.cpp
     src/input/area_choice.cpp
     src/input/colour_menu.cpp
     src/input/copy_colour.cpp
     src/input/freeze_key.cpp
     src/input/pick.cpp
-    src/input/sign.cpp
     src/input/user_input.cpp
     src/loupe/loupe.cpp
     src/platform/dpi_awareness.cpp

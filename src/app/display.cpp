@@ -1,6 +1,6 @@
 #include "app/display.h"
 
-#include "colour/contrast.h"
+#include "face/corner.h"
 #include "sampling/sampler.h"
 #include "shared/shared.h"
 
@@ -9,14 +9,14 @@ namespace {
 bool WritingFields = false;
 
 template <class Text> void WriteField(HWND field, const Text& text) {
-    if (ReadCaption(field) == text.view()) {
-        return; // it already shows this: a write would change nothing
-    }
-    SetWindowTextA(field, text.c_str());
+    WriteText(field, text.view(), text.c_str());
 }
 
 void ShowLiveReadout(const PixelBytes& pixel) {
     const Readout readout = LiveReadout(pixel);
+    if (ShownColour != readout.colour) {
+        ShowName(readout.colour); // named once for each colour shown, not each pass
+    }
     ShownColour = readout.colour; // the colour the frozen distance is measured from
     const HWND fields[] = {RedDecField,  RedHexField,  GreenDecField, GreenHexField,
                            BlueDecField, BlueHexField, ResField};
@@ -29,10 +29,7 @@ void ShowLiveReadout(const PixelBytes& pixel) {
 void ShowDistance(const PixelBytes& pixel) {
     const Colour frozen = ShownColour.value_or(Colour{});
     WriteField(MainWindow, DecimalText(ColourDistance(pixel, frozen)));
-    WriteField(ContrastField, ContrastTextOf(frozen, ColourOf(pixel)));
-    if (!IsWindowVisible(ContrastField)) {
-        ShowWindow(ContrastField, SW_SHOWNA);
-    }
+    ShowContrast(frozen, ColourOf(pixel));
 }
 
 void ShowPosition(LONG x, LONG y) {

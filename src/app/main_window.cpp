@@ -4,7 +4,8 @@
 #include "app/program.h"
 #include "input/colour_menu.h"
 #include "input/freeze_key.h"
-#include "input/sign.h"
+#include "face/corner.h"
+#include "face/sign.h"
 #include "input/user_input.h"
 #include "loupe/loupe.h"
 #include "platform/dpi_awareness.h"
@@ -24,19 +25,6 @@ constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE;
 
 static_assert(ButtonStyle == 0x50001004 && FieldStyle == 0x50002000 && LabelStyle == 0x50000000);
 
-constexpr DWORD CornerFieldStyle = WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX;
-
-// A child window at a rectangle of the 96-DPI layout, scaled to the window's DPI.
-void PlaceAtUiDpi(HWND child, const RECT& layout) {
-    const RECT r = AtUiDpi(layout);
-    SetWindowPos(child, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void GiveUiFont(HWND child, BOOL redraw) {
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(redraw, 0));
-}
-
 RECT RectOf(const ControlRow& row) {
     return {row.x, row.y, row.x + row.width, row.y + row.height};
 }
@@ -46,13 +34,9 @@ RECT RectOf(const ControlRow& row) {
 void LayOutChildren() {
     for (const ControlRow& row : ControlTable) {
         PlaceAtUiDpi(*row.handle, RectOf(row));
-        GiveUiFont(*row.handle, TRUE);
     }
     PlaceSigns();
-    PlaceAtUiDpi(ContrastField, ContrastPlace);
-    GiveUiFont(ContrastField, TRUE);
-    PlaceAtUiDpi(AreaField, AreaPlace);
-    GiveUiFont(AreaField, TRUE);
+    PlaceCornerFields();
 }
 
 // The window is laid out at the DPI of the monitor it is made on, with the
@@ -67,9 +51,8 @@ void TakeWindowDpi(HWND window) {
 
 // Each child is made without a size; LayOutChildren places them all. After
 // the controls come the signs, then below them in the same corner the
-// contrast field (hidden while live: nothing to compare with) and the area
-// field (hidden for a single pixel; a wide window, so that its
-// multiplication sign shows in any code page).
+// contrast field (hidden while live: nothing to compare with), the area
+// field (hidden for a single pixel) and the name field.
 void CreateControls(HWND window) {
     TakeWindowDpi(window);
     const HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -80,10 +63,7 @@ void CreateControls(HWND window) {
     WatchStartStopButton();
     WatchDisplayFields();
     CreateSigns(window);
-    ContrastField = CreateWindowExA(0, "STATIC", "", CornerFieldStyle, 0, 0, 0, 0, window, nullptr,
-                                    instance, nullptr);
-    AreaField = CreateWindowExW(0, L"STATIC", L"", CornerFieldStyle, 0, 0, 0, 0, window, nullptr,
-                                instance, nullptr);
+    CreateCornerFields(window);
     LayOutChildren();
     CreateLoupe(window);
     FocusStartStop();
@@ -121,8 +101,7 @@ void ToggleMode() {
     } else {
         SetWindowTextA(StartStopButton, LiveCaption);
         SetWindowTextA(MainWindow, ProgramTitle);
-        SetWindowTextA(ContrastField, ""); // live, there is nothing to compare with
-        ShowWindow(ContrastField, SW_HIDE);
+        HideContrast(); // live, there is nothing to compare with
     }
     RequestRefresh();
 }

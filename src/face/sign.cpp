@@ -1,4 +1,4 @@
-#include "input/sign.h"
+#include "face/sign.h"
 
 #include "shared/shared.h"
 

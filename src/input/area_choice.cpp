@@ -1,19 +1,9 @@
 #include "input/area_choice.h"
 
-#include "colour/readout.h"
+#include "face/corner.h"
 #include "sampling/area.h"
 #include "sampling/sampler.h"
 #include "shared/shared.h"
-
-namespace {
-
-// The area named in its field, shown only when larger than a pixel.
-void ShowAreaSide(int side) {
-    SetWindowTextW(AreaField, AreaTextOf(side).c_str());
-    ShowWindow(AreaField, side > 1 ? SW_SHOWNA : SW_HIDE);
-}
-
-} // namespace
 
 void StepAreaSide(int steps) {
     const int side = AreaSide.load();
@@ -22,7 +12,7 @@ void StepAreaSide(int steps) {
         return;
     }
     AreaSide.store(stepped);
-    ShowAreaSide(stepped);
+    ShowArea(stepped);
     RequestRefresh(); // shown at the next pass, even where the average is the same
 }
 

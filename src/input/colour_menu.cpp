@@ -1,5 +1,6 @@
 #include "input/colour_menu.h"
 
+#include "colour/colour_name.h"
 #include "colour/formats.h"
 #include "input/copy_colour.h"
 #include "platform/dpi_awareness.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-// Item identifiers: the formats from 1 on, the recent picks from 101 on.
+// Item identifiers: the formats from 1 on, the keyword, the recent picks from 101 on.
 constexpr UINT FirstFormatItem = 1;
+constexpr UINT KeywordItem = 50;
 constexpr UINT FirstPickItem = 101;
 
 // A recent pick's swatch: its colour within a grey line, 20 x 12 at 96 DPI
@@ -57,6 +59,34 @@ void AppendFormats(HMENU menu, const Colour& colour) {
     }
 }
 
+// The nearest CSS keyword, "≈ slategray" ("= red" when the colour is the
+// keyword's own), with the colour's name in words beside it.
+wchar_t* Widened(wchar_t* to, std::string_view from) {
+    for (const char c : from) {
+        *to++ = static_cast<unsigned char>(c);
+    }
+    return to;
+}
+
+void AppendKeyword(HMENU menu, const Colour& colour) {
+    const Keyword keyword = NearestKeyword(colour);
+    std::array<wchar_t, 2 * NameText::Capacity + 4> text{};
+    text[0] = keyword.exact ? L'=' : L'\u2248';
+    text[1] = L' ';
+    wchar_t* at = Widened(&text[2], keyword.name.view());
+    *at++ = L'\t';
+    Widened(at, NameOf(colour).view());
+    AppendMenuW(menu, MF_STRING, KeywordItem, text.data());
+}
+
+// A recent pick's item: its #RRGGBB and its name in words.
+FormatText PickText(const Colour& colour) {
+    FormatText text = FormatColour(ColourFormat::Hex, colour);
+    text.Put('\t');
+    text.Put(NameOf(colour).view());
+    return text;
+}
+
 using Swatches = std::array<std::unique_ptr<PixelBuffer>, RecentPicks::Most>;
 
 void AppendRecentPicks(HMENU menu, Swatches& swatches) {
@@ -67,7 +97,7 @@ void AppendRecentPicks(HMENU menu, Swatches& swatches) {
     }
     for (std::size_t i = 0; i < picks.size(); ++i) {
         const UINT item = FirstPickItem + static_cast<UINT>(i);
-        AppendText(menu, 0, item, FormatColour(ColourFormat::Hex, picks[i]).c_str());
+        AppendText(menu, 0, item, PickText(picks[i]).c_str());
         swatches[i] = MakeSwatch(picks[i]);
         if (swatches[i] != nullptr) {
             MENUITEMINFOA info{};
@@ -118,6 +148,7 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
     }
     if (shown) {
         AppendFormats(menu.get(), *shown);
+        AppendKeyword(menu.get(), *shown);
     } else {
         AppendText(menu.get(), MF_GRAYED, 0, "No colour read yet");
     }
@@ -130,6 +161,8 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
         menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
     if (shown && chosen >= FirstFormatItem && chosen < FirstFormatItem + AllFormats.size()) {
         CopyColourAs(window, AllFormats[chosen - FirstFormatItem], *shown);
+    } else if (shown && chosen == KeywordItem) {
+        CopyKeywordOf(window, *shown);
     } else if (chosen >= FirstPickItem && chosen < FirstPickItem + picks.View().size()) {
         FreezeOn(picks.View()[chosen - FirstPickItem]);
     }

@@ -1,6 +1,7 @@
 #include "input/copy_colour.h"
 
-#include "input/sign.h"
+#include "face/sign.h"
+#include "colour/colour_name.h"
 #include "colour/formats.h"
 #include "shared/shared.h"
 
@@ -73,6 +74,13 @@ void TryToCopy(HWND window) {
     }
 }
 
+void CopyText(HWND window, const Colour& colour, const FormatText& text) {
+    RecentColours.Add(colour);
+    PendingText = text;
+    TriesLeft = Tries;
+    TryToCopy(window);
+}
+
 } // namespace
 
 void CopyShownColour(HWND window) {
@@ -83,10 +91,13 @@ void CopyShownColour(HWND window) {
 }
 
 void CopyColourAs(HWND window, ColourFormat format, const Colour& colour) {
-    RecentColours.Add(colour);
-    PendingText = FormatColour(format, colour);
-    TriesLeft = Tries;
-    TryToCopy(window);
+    CopyText(window, colour, FormatColour(format, colour));
+}
+
+void CopyKeywordOf(HWND window, const Colour& colour) {
+    FormatText keyword;
+    keyword.Put(NearestKeyword(colour).name.view());
+    CopyText(window, colour, keyword);
 }
 
 bool OnCopyTimer(HWND window, UINT_PTR timer) {

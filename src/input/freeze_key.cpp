@@ -2,7 +2,7 @@
 
 #include "input/freeze_key_choice.h"
 #include "input/pick.h"
-#include "input/sign.h"
+#include "face/sign.h"
 #include "shared/freeze_command.h"
 #include "shared/shared.h"
 

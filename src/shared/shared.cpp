@@ -16,6 +16,7 @@ HWND GreenHexField = nullptr, BlueDecField = nullptr, BlueHexField = nullptr;
 HWND ResField = nullptr, XField = nullptr, YField = nullptr;
 HWND DecLabel = nullptr, HexLabel = nullptr, RedLabel = nullptr, GreenLabel = nullptr;
 HWND BlueLabel = nullptr, ResLabel = nullptr, XLabel = nullptr, YLabel = nullptr;
+HWND NameField = nullptr;
 HWND ContrastField = nullptr;
 HWND AreaField = nullptr;
 std::atomic<int> AreaSide{1};
@@ -25,4 +26,17 @@ Caption ReadCaption(HWND window) {
     const int count = GetWindowTextA(window, caption.chars_.data(), 255);
     caption.length_ = count > 0 ? static_cast<std::size_t>(count) : 0;
     return caption;
+}
+
+void PlaceAtUiDpi(HWND child, const RECT& layout) {
+    const RECT r = AtUiDpi(layout);
+    SetWindowPos(child, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont.get()), MAKELPARAM(TRUE, 0));
+}
+
+void WriteText(HWND window, std::string_view text, const char* chars) {
+    if (!(ReadCaption(window) == text)) {
+        SetWindowTextA(window, chars);
+    }
 }

@@ -31,12 +31,13 @@ extern HWND StartStopButton;
 extern HWND RedDecField, RedHexField, GreenDecField, GreenHexField, BlueDecField, BlueHexField;
 extern HWND ResField, XField, YField;
 extern HWND DecLabel, HexLabel, RedLabel, GreenLabel, BlueLabel, ResLabel, XLabel, YLabel;
-// While frozen: the contrast of the frozen colour against the colour under the
-// pointer, in the empty corner right of the combined value. Empty while live.
+// The fields of the empty corner right of the combined value (face/corner.h):
+// the name of the colour shown, in words; while frozen, the contrast of the
+// frozen colour against the colour under the pointer (empty while live); the
+// area a reading averages, when larger than one pixel, as text ("5 x 5
+// average", with a multiplication sign; hidden for a single pixel).
+extern HWND NameField;
 extern HWND ContrastField;
-// The area a reading averages, when larger than one pixel, as text ("5 x 5
-// average", with a multiplication sign): in the same corner, below the
-// contrast; hidden for a single pixel.
 extern HWND AreaField;
 
 // The side of the square of physical pixels a reading averages, centred on
@@ -44,14 +45,17 @@ extern HWND AreaField;
 // thread, read by every reading.
 extern std::atomic<int> AreaSide;
 
-// The empty corner of the main window's client area, right of the combined
-// value and below y, where no reading is: the signs, the contrast and the
-// area show there.
-inline constexpr RECT EmptyCorner = {128, 64, 206, 106};
-// The contrast's two lines at the top of the corner, the area's line below.
-inline constexpr RECT ContrastPlace = {EmptyCorner.left, EmptyCorner.top + 2, EmptyCorner.right,
-                                       EmptyCorner.top + 28};
-inline constexpr RECT AreaPlace = {EmptyCorner.left, EmptyCorner.top + 28, EmptyCorner.right,
+// The empty corner of the main window's client area, right of the blue and
+// combined fields, below y and above Start/Stop, where no reading is: the
+// signs, the name, the contrast and the area show there.
+inline constexpr RECT EmptyCorner = {120, 59, 206, 111};
+// The name's two lines at the top of the corner (a long name takes both),
+// the contrast's two lines below, the area's line at the bottom.
+inline constexpr RECT NamePlace = {EmptyCorner.left, EmptyCorner.top, EmptyCorner.right,
+                                   EmptyCorner.top + 21};
+inline constexpr RECT ContrastPlace = {EmptyCorner.left, NamePlace.bottom, EmptyCorner.right,
+                                       NamePlace.bottom + 20};
+inline constexpr RECT AreaPlace = {EmptyCorner.left, ContrastPlace.bottom, EmptyCorner.right,
                                    EmptyCorner.bottom};
 
 // A rectangle of the 96-DPI layout at the window's DPI.
@@ -59,6 +63,10 @@ inline RECT AtUiDpi(const RECT& r) {
     return {ScaleToDpi(r.left, UiDpi), ScaleToDpi(r.top, UiDpi), ScaleToDpi(r.right, UiDpi),
             ScaleToDpi(r.bottom, UiDpi)};
 }
+
+// A child window at a rectangle of the 96-DPI layout scaled to the window's
+// DPI, given the window's font.
+void PlaceAtUiDpi(HWND child, const RECT& layout);
 
 inline constexpr char ProgramTitle[] = " Huepeek";
 inline constexpr char LiveCaption[] = "Stop";
@@ -78,6 +86,10 @@ class Caption {
 
 // At most 254 characters; no caption or a failed read gives the empty text.
 Caption ReadCaption(HWND window);
+
+// Sets the window's text unless it already shows it (a write would change
+// nothing): `chars` is `text`, ended by a zero.
+void WriteText(HWND window, std::string_view text, const char* chars);
 
 // On the UI thread: the colour the colour fields show, the last one read live
 // or the frozen one; empty before any has been shown.

@@ -59,10 +59,11 @@ TEST_F(ShippedExeTest, IsHardened) {
 }
 
 // Small enough to download and keep beside one's work without a thought, and
-// a sign that no runtime or library came into it: everything, the manifest
-// and the layout at every scaling included, in under 52 KiB.
-TEST_F(ShippedExeTest, IsUnder52KiB) {
-    EXPECT_LT(std::filesystem::file_size(ShippedExe), 52u * 1024);
+// a sign that no runtime or library came into it: everything, the manifest,
+// the layout at every scaling, the colour names and the CSS keywords
+// included, in 56 KiB at most.
+TEST_F(ShippedExeTest, IsAtMost56KiB) {
+    EXPECT_LE(std::filesystem::file_size(ShippedExe), 56u * 1024);
 }
 
 TEST_F(ShippedExeTest, CarriesNoTimestamp) {

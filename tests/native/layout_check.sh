@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The folders of src/ stand in layers, from the bottom up: colour/ (the pure
 # colour computations), platform/ (thin Windows helpers), shared/ (what the
-# threads and windows share), sampling/,
-# loupe/, input/, app/. A file may include its own folder's headers and those
+# threads and windows share), sampling/, loupe/, face/ (the corner's fields
+# and the signs over them), input/, app/. A file may include its own folder's headers and those
 # of the folders below it, never one above.
 set -euo pipefail
 src=${1:?usage: layout_check.sh <src folder>}
-layers=(colour platform shared sampling loupe input app)
+layers=(colour platform shared sampling loupe face input app)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

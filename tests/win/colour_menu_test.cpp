@@ -174,6 +174,29 @@ TEST_F(ColourMenuTest, EachFormatItemCopiesItsTextFromARightClickAnywhere) {
         << XClipboardText();
 }
 
+// The item after the formats: the nearest CSS keyword, copied bare, and the
+// colour then first of the recent picks; the name follows the live colour.
+TEST_F(ColourMenuTest, TheKeywordItemCopiesTheNearestKeyword) {
+    const HWND name = program_->Child(static_cast<int>(NameIndex));
+    EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "brown"; }))
+        << ForeignText(name);
+    ASSERT_TRUE(RightClickLabel()) << "no menu";
+    Choose(6);
+    ASSERT_TRUE(MenuGone());
+    EXPECT_TRUE(program_->WaitFor([] { return XClipboardText() == "maroon"; })) << XClipboardText();
+    EXPECT_EQ(ClipboardText(), "maroon");
+    ASSERT_TRUE(MoveMouse(onC_));
+    EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "green"; }))
+        << ForeignText(name);
+    ASSERT_TRUE(RightClickLabel()) << "no menu";
+    Choose(7); // the first recent pick: the colour the keyword was copied of
+    ASSERT_TRUE(MenuGone());
+    EXPECT_TRUE(program_->CaptionIs("Start"));
+    EXPECT_TRUE(program_->ColourTextsAre(Texts123456));
+    EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "brown"; }))
+        << ForeignText(name);
+}
+
 TEST_F(ColourMenuTest, ShiftF10AndTheMenuKeyOpenIt) {
     ASSERT_TRUE(Activate());
     PressWith(VK_SHIFT, VK_F10);
@@ -194,10 +217,14 @@ TEST_F(ColourMenuTest, ARecentPickFreezesHuepeekOnItsColour) {
     ASSERT_TRUE(FreezeAndResumeAt(onC_)); // newest first: C, B, A
     PressWith(VK_SHIFT, VK_F10);
     ASSERT_TRUE(MenuShows());
-    Choose(7); // the five formats, then the second pick
+    Choose(8); // the five formats, the keyword, then the second pick
     ASSERT_TRUE(MenuGone());
     EXPECT_TRUE(program_->CaptionIs("Start"));
     EXPECT_TRUE(program_->ColourTextsAre(TextsB));
+    // Named as the colour frozen on, not the one under the pointer.
+    const HWND name = program_->Child(static_cast<int>(NameIndex));
+    EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "vivid pink"; }))
+        << ForeignText(name);
     // The pointer is on C: the distance and the contrast of B against it.
     EXPECT_TRUE(program_->TitleIs("236")) << program_->Title();
     const HWND contrast = program_->Child(static_cast<int>(ContrastIndex));

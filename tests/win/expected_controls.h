@@ -59,25 +59,28 @@ inline const ExpectedControl ExpectedControls[] = {
     {"Static", "Y", 0x50000000, {134, 40, 143, 53}},
 };
 
-// After them, the signs over the empty corner right of the combined value,
-// hidden until they have something to say.
+// After them, the signs over the empty corner right of the blue and combined
+// fields, hidden until they have something to say.
 inline const char* const SignClasses[] = {"HuepeekCopied", "HuepeekKeyNotice", "HuepeekKeyHint"};
-inline constexpr RECT SignRect = {128, 64, 206, 106};
+inline constexpr RECT SignRect = {120, 59, 206, 111};
 // Then, in the same corner below the signs, the contrast field (empty and
-// hidden while live) and under it the area field (hidden for one pixel):
-// static controls whose text a screen reader reads.
-inline constexpr RECT ContrastRect = {128, 66, 206, 92};
-inline constexpr RECT AreaRect = {128, 92, 206, 106};
+// hidden while live), the area field (hidden for one pixel) and the name
+// field, shown: static controls whose text a screen reader reads. The name
+// takes the top two lines, the contrast the two below, the area the last.
+inline constexpr RECT NameRect = {120, 59, 206, 80};
+inline constexpr RECT ContrastRect = {120, 80, 206, 100};
+inline constexpr RECT AreaRect = {120, 100, 206, 111};
 inline constexpr LONG CornerFieldStyle = 0x44000081; // WS_CHILD, WS_CLIPSIBLINGS,
                                                      // SS_CENTER, SS_NOPREFIX
 // Every child window of the main window: the controls, the signs, the
-// contrast field, the area field.
-inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses) + 2;
-inline constexpr std::size_t ContrastIndex = ChildCount - 2;
-inline constexpr std::size_t AreaIndex = ChildCount - 1;
+// contrast field, the area field, the name field.
+inline constexpr std::size_t ChildCount = std::size(ExpectedControls) + std::size(SignClasses) + 3;
+inline constexpr std::size_t ContrastIndex = ChildCount - 3;
+inline constexpr std::size_t AreaIndex = ChildCount - 2;
+inline constexpr std::size_t NameIndex = ChildCount - 1;
 
 // The 96-DPI rectangle of every child in creation order: the controls, the
-// signs, the contrast field, the area field.
+// signs, the contrast field, the area field, the name field.
 inline std::vector<RECT> ChildLayout() {
     std::vector<RECT> layout;
     for (const ExpectedControl& control : ExpectedControls) {
@@ -86,6 +89,7 @@ inline std::vector<RECT> ChildLayout() {
     layout.insert(layout.end(), std::size(SignClasses), SignRect);
     layout.push_back(ContrastRect);
     layout.push_back(AreaRect);
+    layout.push_back(NameRect);
     return layout;
 }
 

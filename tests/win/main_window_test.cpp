@@ -1,9 +1,11 @@
 // The main window and its controls, made by the program's own start-up steps.
 #include "app/main_window.h"
+#include "colour/colour_name.h"
 #include "expected_controls.h"
 #include "main_window_fixture.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,18 +89,22 @@ TEST_F(MainWindowTest, HasTheEighteenControlsInCreationOrder) {
     EXPECT_EQ(GetFocus(), StartStopButton);
 }
 
-TEST_F(MainWindowTest, TheContrastAndAreaFieldsComeLastHiddenInTheCornerBelowTheSigns) {
+TEST_F(MainWindowTest, TheCornerFieldsComeLastInTheCornerBelowTheSigns) {
     const std::vector<HWND> children = MainWindowChildren();
     ASSERT_EQ(children.size(), ChildCount);
     EXPECT_EQ(children[ContrastIndex], ContrastField);
     EXPECT_EQ(children[AreaIndex], AreaField);
+    EXPECT_EQ(children[NameIndex], NameField);
     for (const auto& [field, place] :
-         {std::pair{ContrastField, ContrastRect}, {AreaField, AreaRect}}) {
+         {std::pair{ContrastField, ContrastRect}, {AreaField, AreaRect}, {NameField, NameRect}}) {
         char className[64] = {};
         GetClassNameA(field, className, sizeof className);
         EXPECT_STRCASEEQ(className, "Static");
-        // Hidden while it has nothing to say: live, and a reading of one pixel.
-        EXPECT_EQ(GetWindowLongA(field, GWL_STYLE), CornerFieldStyle);
+        // The contrast and the area hidden while they have nothing to say
+        // (live, and a reading of one pixel); the name shown, empty until a
+        // colour shows.
+        EXPECT_EQ(GetWindowLongA(field, GWL_STYLE),
+                  CornerFieldStyle | (field == NameField ? WS_VISIBLE : 0));
         EXPECT_EQ(TextOf(field), "");
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(field, WM_GETFONT, 0, 0)), UiFont.get());
         RECT rect = ScreenRect(field);
@@ -188,6 +194,84 @@ TEST_F(MainWindowTest, MovedToAMonitorOfAnotherScalingTakesItsSizeFontAndLayout)
         EXPECT_TRUE(GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST);
     }
     EXPECT_EQ(GetFocus(), StartStopButton);
+}
+
+// Sends WM_DPICHANGED for dpi with a rectangle of the window's size there.
+void MoveToScaling(int dpi) {
+    RECT before{};
+    GetWindowRect(MainWindow, &before);
+    const RECT suggested = {before.left, before.top, before.left + MulDiv(220, dpi, 96),
+                            before.top + MulDiv(165, dpi, 96)};
+    SendMessageA(MainWindow, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
+}
+
+// Every name the words can make: each grey name, and each hue word after
+// each modifier or none (grayish ones with the hue word's last word alone).
+std::vector<std::string> EveryName() {
+    std::vector<std::string> names(GreyNames.begin(), GreyNames.end());
+    for (const std::string_view hue : HueWords) {
+        names.emplace_back(hue);
+        for (const std::string_view modifier : Modifiers) {
+            const std::string_view word =
+                modifier.ends_with("grayish") ? hue.substr(hue.rfind(' ') + 1) : hue;
+            names.push_back(std::string(modifier) + " " + std::string(word));
+        }
+    }
+    return names;
+}
+
+// Whether the text, drawn as a corner field draws it (centred, broken between
+// words) with the window's font, lies within the field.
+bool FitsField(HWND field, const std::string& text) {
+    RECT client{};
+    GetClientRect(field, &client);
+    HDC dc = GetDC(field);
+    const HGDIOBJ old = SelectObject(dc, UiFont.get());
+    RECT needed = client;
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    return needed.right - needed.left <= client.right &&
+           needed.bottom - needed.top <= client.bottom;
+}
+
+// At 96, 144 and 192 DPI every name fits the name field, and the contrast's
+// and the area's longest texts theirs, with the real font; the three fields
+// lie in the corner, none over another or over a control.
+TEST_F(MainWindowTest, EveryNameFitsItsFieldAndNoCornerFieldOverlapsAnother) {
+    const std::vector<std::string> names = EveryName();
+    EXPECT_EQ(names.size(), GreyNames.size() + HueWords.size() * (Modifiers.size() + 1));
+    for (const int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(testing::Message() << "at " << dpi << " dpi");
+        MoveToScaling(dpi);
+        for (const std::string& name : names) {
+            EXPECT_TRUE(FitsField(NameField, name)) << name;
+        }
+        for (const char* contrast : {"21.00:1\nAAA", "14.49:1\nAA large", "1.00:1\nfails"}) {
+            EXPECT_TRUE(FitsField(ContrastField, contrast)) << contrast;
+        }
+        EXPECT_TRUE(FitsField(AreaField, "15 x 15 average"));
+        const std::vector<HWND> children = MainWindowChildren();
+        const RECT corner = ScaledRect(SignRect, dpi);
+        for (const HWND field : {NameField, ContrastField, AreaField}) {
+            const RECT place = ClientRectOf(field);
+            RECT within{};
+            IntersectRect(&within, &place, &corner);
+            EXPECT_TRUE(EqualRect(&within, &place)) << "a field outside the corner";
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                const bool sign = i >= std::size(ExpectedControls) && i < ContrastIndex;
+                const RECT other = ClientRectOf(children[i]);
+                RECT overlap{};
+                if (children[i] != field && !sign) {
+                    EXPECT_FALSE(IntersectRect(&overlap, &place, &other)) << "over child " << i + 1;
+                }
+            }
+        }
+    }
+    MoveToScaling(96);
 }
 
 // WM_COMMAND: a sequence of messages sent, then the caption, title and

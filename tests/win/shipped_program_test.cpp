@@ -111,6 +111,11 @@ TEST_F(ShippedProgramTest, ReadsTheKnownColourUnderThePointer) {
     EXPECT_TRUE(program_->PointAt(570, 300));
     EXPECT_TRUE(program_->ColourTextsAre(Texts123456)) << program_->ColourTexts()[6];
     EXPECT_EQ(program_->Title(), " Huepeek");
+    // The colour in words, the text of a control of its own (a screen reader reads it).
+    const HWND name = program_->Child(static_cast<int>(NameIndex));
+    EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "brown"; }))
+        << ForeignText(name);
+    EXPECT_TRUE(IsWindowVisible(name));
 }
 
 // Start/Stop, a radio button, receives the focus at every activation; on
