@@ -27,6 +27,7 @@ HOME = os.path.join(ROOT, "build", "browser-home")
 FORMATS = ["hex", "rgb", "hsl", "oklch", "numbers"]
 CHUNK = 1 << 20  # colours a page checks at once in the full run
 RESULT = re.compile(r"checked (\d+) missed (\d+) in \d+ ms")
+AGREED = re.compile(r"one-pixel canvases agreed (\d+) of (\d+)")
 
 
 def browser_env():
@@ -56,13 +57,16 @@ def run_firefox(page):
             ["firefox-esr", "--headless", "--no-remote", "--profile", profile,
              "--screenshot", shot, "--window-size", "64,64", page],
             capture_output=True, text=True, env=browser_env(), timeout=600)
-        lines = [l for l in out.stdout.splitlines() if l.startswith(("checked ", "miss ", "no cases"))]
+        lines = [l for l in out.stdout.splitlines()
+                 if l.startswith(("checked ", "one-pixel ", "miss ", "no cases"))]
         # The page's colour says pass (green) or fail (red): the two must agree.
         colour = subprocess.run(["convert", shot, "-format", "%[hex:p{0,0}]", "info:"],
                                 capture_output=True, text=True).stdout.strip()[:6]
     text = "\n".join(lines) if lines else "no answer: " + out.stderr[-400:]
     verdict = RESULT.search(text)
-    if verdict and (verdict.group(2) == "0") != (colour.upper() == "00FF00"):
+    agreed = AGREED.search(text)
+    passed = verdict and verdict.group(2) == "0" and agreed and agreed.group(1) == agreed.group(2)
+    if verdict and bool(passed) != (colour.upper() == "00FF00"):
         text += f"\nthe page's colour ({colour}) does not match its text"
     return text
 
@@ -117,7 +121,11 @@ def main(argv):
                         continue
                     total[0] += int(verdict.group(1))
                     total[1] += int(verdict.group(2))
-                    total[3] += [l for l in answer.splitlines() if not l.startswith("checked")]
+                    agreed = AGREED.search(answer)
+                    if not agreed or agreed.group(1) != agreed.group(2):
+                        total[3].append(agreed.group(0) if agreed else "no one-pixel canvases")
+                    total[3] += [l for l in answer.splitlines()
+                                 if not l.startswith(("checked", "one-pixel"))]
             for browser, (checked, missed, seconds, notes) in totals.items():
                 name = f"{browser} {fmt}"
                 line = f"{name}: {checked} checked, {missed} missed, {seconds:.1f} s"
