@@ -47,15 +47,18 @@ extern std::atomic<int> AreaSide;
 
 // The empty corner of the main window's client area, right of the blue and
 // combined fields, below y and above Start/Stop, where no reading is: the
-// signs, the name, the contrast and the area show there.
-inline constexpr RECT EmptyCorner = {120, 59, 206, 111};
-// The name's two lines at the top of the corner (a long name takes both),
-// the contrast's two lines below, the area's line at the bottom.
+// signs, the name, the contrast and the area show there. It holds four lines
+// of the window's font as Windows draws it (MS Sans Serif, 13 pixels a line
+// at 96 DPI).
+inline constexpr RECT EmptyCorner = {118, 59, 213, 111};
+// The name's two lines across the top of the corner (a long name takes
+// both); below them side by side the contrast's two lines and the area's,
+// which breaks between "5 x 5" and "average" where it must.
 inline constexpr RECT NamePlace = {EmptyCorner.left, EmptyCorner.top, EmptyCorner.right,
-                                   EmptyCorner.top + 21};
-inline constexpr RECT ContrastPlace = {EmptyCorner.left, NamePlace.bottom, EmptyCorner.right,
-                                       NamePlace.bottom + 20};
-inline constexpr RECT AreaPlace = {EmptyCorner.left, ContrastPlace.bottom, EmptyCorner.right,
+                                   EmptyCorner.top + 26};
+inline constexpr RECT ContrastPlace = {EmptyCorner.left, NamePlace.bottom, EmptyCorner.left + 48,
+                                       EmptyCorner.bottom};
+inline constexpr RECT AreaPlace = {ContrastPlace.right, NamePlace.bottom, EmptyCorner.right,
                                    EmptyCorner.bottom};
 
 // A rectangle of the 96-DPI layout at the window's DPI.

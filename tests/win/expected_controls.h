@@ -62,14 +62,14 @@ inline const ExpectedControl ExpectedControls[] = {
 // After them, the signs over the empty corner right of the blue and combined
 // fields, hidden until they have something to say.
 inline const char* const SignClasses[] = {"HuepeekCopied", "HuepeekKeyNotice", "HuepeekKeyHint"};
-inline constexpr RECT SignRect = {120, 59, 206, 111};
+inline constexpr RECT SignRect = {118, 59, 213, 111};
 // Then, in the same corner below the signs, the contrast field (empty and
 // hidden while live), the area field (hidden for one pixel) and the name
 // field, shown: static controls whose text a screen reader reads. The name
-// takes the top two lines, the contrast the two below, the area the last.
-inline constexpr RECT NameRect = {120, 59, 206, 80};
-inline constexpr RECT ContrastRect = {120, 80, 206, 100};
-inline constexpr RECT AreaRect = {120, 100, 206, 111};
+// takes the top two lines, the contrast and the area the two below, side by side.
+inline constexpr RECT NameRect = {118, 59, 213, 85};
+inline constexpr RECT ContrastRect = {118, 85, 166, 111};
+inline constexpr RECT AreaRect = {166, 85, 213, 111};
 inline constexpr LONG CornerFieldStyle = 0x44000081; // WS_CHILD, WS_CLIPSIBLINGS,
                                                      // SS_CENTER, SS_NOPREFIX
 // Every child window of the main window: the controls, the signs, the

@@ -224,13 +224,13 @@ std::vector<std::string> EveryName() {
 
 // Whether the text, drawn as a corner field draws it (centred, broken between
 // words) with the window's font, lies within the field.
-bool FitsField(HWND field, const std::string& text) {
+bool FitsField(HWND field, const std::wstring& text) {
     RECT client{};
     GetClientRect(field, &client);
     HDC dc = GetDC(field);
     const HGDIOBJ old = SelectObject(dc, UiFont.get());
     RECT needed = client;
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
               DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
     SelectObject(dc, old);
     ReleaseDC(field, dc);
@@ -238,9 +238,15 @@ bool FitsField(HWND field, const std::string& text) {
            needed.bottom - needed.top <= client.bottom;
 }
 
+std::wstring Wide(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
 // At 96, 144 and 192 DPI every name fits the name field, and the contrast's
-// and the area's longest texts theirs, with the real font; the three fields
-// lie in the corner, none over another or over a control.
+// and the area's widest texts theirs, with the window's font (on Debian 13's
+// Wine the real MS Sans Serif, as Windows draws it: 13 pixels a line at 96
+// DPI; Debian 12's draws a smaller stand-in); the three fields lie in the
+// corner, none over another or over a control.
 TEST_F(MainWindowTest, EveryNameFitsItsFieldAndNoCornerFieldOverlapsAnother) {
     const std::vector<std::string> names = EveryName();
     EXPECT_EQ(names.size(), GreyNames.size() + HueWords.size() * (Modifiers.size() + 1));
@@ -248,12 +254,14 @@ TEST_F(MainWindowTest, EveryNameFitsItsFieldAndNoCornerFieldOverlapsAnother) {
         SCOPED_TRACE(testing::Message() << "at " << dpi << " dpi");
         MoveToScaling(dpi);
         for (const std::string& name : names) {
-            EXPECT_TRUE(FitsField(NameField, name)) << name;
+            EXPECT_TRUE(FitsField(NameField, Wide(name))) << name;
         }
-        for (const char* contrast : {"21.00:1\nAAA", "14.49:1\nAA large", "1.00:1\nfails"}) {
-            EXPECT_TRUE(FitsField(ContrastField, contrast)) << contrast;
+        for (const char* contrast : {"21.00:1\nAAA", "18.88:1\nAA large", "1.00:1\nfails"}) {
+            EXPECT_TRUE(FitsField(ContrastField, Wide(contrast))) << contrast;
         }
-        EXPECT_TRUE(FitsField(AreaField, "15 x 15 average"));
+        for (const wchar_t* area : {L"15 \u00d7 15 average", L"5 \u00d7 5 average"}) {
+            EXPECT_TRUE(FitsField(AreaField, area)) << "an area's text";
+        }
         const std::vector<HWND> children = MainWindowChildren();
         const RECT corner = ScaledRect(SignRect, dpi);
         for (const HWND field : {NameField, ContrastField, AreaField}) {
