@@ -32,6 +32,12 @@ bool OwnMenu(HWND window) {
 
 bool MainWindowAt(POINT point) {
     const HWND hit = WindowFromPoint(point);
+    if (hit != nullptr && GetWindowThreadProcessId(hit, nullptr) == 0) {
+        // Gone as it was looked at: a menu of Huepeek's closing, on a busy
+        // machine. What lies there now is unknown (it was Huepeek's own
+        // label once), so this pass reads nothing; the next looks again.
+        return true;
+    }
     return hit != nullptr && (GetAncestor(hit, GA_ROOTOWNER) == MainWindow || OwnMenu(hit));
 }
 

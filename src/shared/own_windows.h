@@ -11,8 +11,9 @@
 
 // Whether the window the platform sees at the screen point (in this thread's
 // coordinates) is Huepeek's own: the main window, its frame, a control, a
-// sign, the loupe, or a menu it has open. A window of another program
-// covering it there is not.
+// sign, the loupe, or a menu it has open; also a window destroyed as it is
+// looked at (a closing menu), which no reading may take. A window of another
+// program covering it there is not.
 bool MainWindowAt(POINT point);
 
 // On the UI thread: where the loupe is now and where it was a moment ago.
