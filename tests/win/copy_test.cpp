@@ -99,7 +99,10 @@ TEST_F(CopyTest, WhileLiveTheColourReadIsCopiedAndOtherProgramsPasteIt) {
     PressWith(VK_CONTROL, 'C');
     EXPECT_TRUE(CopiedSignShows("#563412")) << SignText();
     EXPECT_EQ(ClipboardText(), "#563412");
-    EXPECT_EQ(XClipboardText(), "#563412");
+    // Read by X's side as another program pastes it; a read that times out
+    // on a busy machine (seen under load) is asked again.
+    EXPECT_TRUE(program_->WaitFor([] { return XClipboardText() == "#563412"; }))
+        << XClipboardText();
     EXPECT_EQ(program_->Caption(), "Stop") << "the caption carries the mode";
     EXPECT_EQ(program_->Title(), " Huepeek");
     EXPECT_TRUE(program_->WaitFor([] { return SignText().empty(); }, 3000)) << "the sign stayed";
