@@ -93,7 +93,7 @@ install_32bit_packages() {
 
 # Headless Chromium and Firefox, that paint the formats' texts (tests/browser).
 install_browsers() {
-    install_missing "Chromium and Firefox, to paint the formats' texts (about 100 packages, 40 s)" \
+    install_missing "Chromium and Firefox, to paint the formats' texts (about 70 packages beside the rest)" \
         chromium firefox-esr
 }
 

@@ -25,7 +25,14 @@ class CopyTest : public ::testing::Test {
         // waits there, over it, so that the program has read nothing yet.
         RECT work{};
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-        MoveMouse({(work.left + work.right) / 2, (work.top + work.bottom) / 2});
+        const POINT centre = {(work.left + work.right) / 2, (work.top + work.bottom) / 2};
+        MoveMouse(centre);
+        // Wine learns where the pointer is from the X server: until it has,
+        // a program just started reads at (0, 0) (seen on a loaded machine).
+        PumpUntil([&] {
+            POINT at{};
+            return GetCursorPos(&at) && at.x == centre.x && at.y == centre.y;
+        });
         owner_ = CreateWindowExA(0, "STATIC", "clipboard owner", WS_POPUP, 0, 0, 10, 10, nullptr,
                                  nullptr, nullptr, nullptr);
         program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
