@@ -61,7 +61,7 @@ TEST(GreyNameTest, EveryGreyIsNamedWithoutHueInOrder) {
     std::size_t last = 0;
     for (int v = 0; v < 256; ++v) {
         const auto u = static_cast<std::uint8_t>(v);
-        const NameText name = NameOf({u, u, u});
+        const FormatText name = NameOf({u, u, u});
         const auto* at = std::find(GreyNames.begin(), GreyNames.end(), name.view());
         ASSERT_NE(at, GreyNames.end()) << v << ": " << name.view();
         const auto index = static_cast<std::size_t>(at - GreyNames.begin());
@@ -91,7 +91,7 @@ TEST(VocabularyTest, EveryColourHasANameTheWordsMake) {
     std::atomic<long> unknown{0};
     const auto check = [&](int half) {
         for (std::uint32_t rgb = static_cast<std::uint32_t>(half); rgb < 1u << 24; rgb += 2) {
-            const NameText name = NameOf(FromRgb(rgb));
+            const FormatText name = NameOf(FromRgb(rgb));
             if (!known(name.view()) && unknown++ < 5) {
                 ADD_FAILURE() << std::hex << rgb << ": " << name.view();
             }
@@ -134,7 +134,7 @@ TEST(SurveyTest, AgreesWithWhatPeopleCallColours) {
             continue;
         }
         const std::string_view want = term == "grey" ? "gray" : term;
-        const NameText name = NameOf(FromRgb(s.rgb));
+        const FormatText name = NameOf(FromRgb(s.rgb));
         ++counted;
         if (HeadOf(name.view()) == want) {
             ++agreed;

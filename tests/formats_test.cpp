@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -175,6 +176,11 @@ constexpr const char* NameOf(ColourFormat f) {
         break;
     }
     return "numbers";
+}
+
+// What a canvas stores for a channel: clamped to 0..255, rounded half up.
+std::uint8_t CanvasChannel(double value255) {
+    return static_cast<std::uint8_t>(std::floor(std::clamp(value255, 0.0, 255.0) + 0.5));
 }
 
 // The colour Chromium paints for an oklch() text, by the model of its arithmetic.

@@ -160,8 +160,8 @@ constexpr std::uint8_t KeywordRows[][4] = {
 #undef KEYWORD
 
 // The name of the keyword at an index, spelled out from the first.
-NameText KeywordName(std::size_t index) {
-    std::array<char, NameText::Capacity> name{};
+FormatText KeywordName(std::size_t index) {
+    std::array<char, FormatText::Capacity> name{};
     const char* rest = KeywordRests;
     for (std::size_t i = 0; i <= index; ++i) {
         std::size_t at = KeywordRows[i][0];
@@ -170,7 +170,7 @@ NameText KeywordName(std::size_t index) {
         }
         ++rest;
         if (i == index) {
-            NameText text;
+            FormatText text;
             text.Put({name.data(), at});
             return text;
         }
@@ -196,9 +196,9 @@ struct FillKeywordLabs {
 
 } // namespace
 
-NameText NameOf(const Colour& colour) {
+FormatText NameOf(const Colour& colour) {
     const Oklch o = OklchOf(colour);
-    NameText name;
+    FormatText name;
     if (HasNoHue(o)) {
         name.Put(GreyNameOf(o.lightness));
         return name;

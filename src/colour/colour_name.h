@@ -4,36 +4,16 @@
 #pragma once
 
 #include "colour/colour.h"
+#include "colour/formats.h"
 
 #include <array>
-#include <cstddef>
 #include <string_view>
-
-// A short text held in place: a colour's name, or a keyword.
-class NameText {
-  public:
-    static constexpr std::size_t Capacity = 31;
-
-    const char* c_str() const { return chars_.data(); }
-    std::string_view view() const { return {chars_.data(), length_}; }
-
-    void Put(std::string_view text) {
-        for (const char c : text) {
-            if (length_ < Capacity) {
-                chars_[length_++] = c;
-            }
-        }
-    }
-
-  private:
-    std::array<char, Capacity + 1> chars_{};
-    std::size_t length_ = 0;
-};
 
 // Lower case: for a colour without hue one of the grey names; else a hue word
 // (a basic colour term, perhaps "-ish" another: "reddish orange", or brown,
 // or olive), after a word for its lightness and saturation where it has one.
-NameText NameOf(const Colour& colour);
+// Held in a FormatText, as the formats are.
+FormatText NameOf(const Colour& colour);
 
 // Every word a name is made of: a grey name alone, or a modifier (or none)
 // and a hue word. Where the modifier says the colour is grayish, the hue
@@ -57,7 +37,7 @@ inline constexpr std::array<std::string_view, 17> HueWords = {"red",           "
 // spellings of one colour, the keyword is gray (not grey), cyan (not aqua)
 // and magenta (not fuchsia).
 struct Keyword {
-    NameText name;
+    FormatText name;
     bool exact = false;
 };
 

@@ -129,13 +129,11 @@ OklchValues ValuesOf(const OklchUnits& u, const OklchDecimals& d) {
 }
 
 // How far a text's colour lies from the exact one, in Oklab (squared).
-double SquaredDistance(const OklchValues& text, const Oklch& exact) {
+double SquaredDistance(const OklchValues& text, const Oklab& exact) {
     const double dl = text.lightness - exact.lightness;
-    const double ta = text.chroma * std::cos(text.hue * Pi / 180);
-    const double tb = text.chroma * std::sin(text.hue * Pi / 180);
-    const double ea = exact.chroma * std::cos(exact.hue * Pi / 180);
-    const double eb = exact.chroma * std::sin(exact.hue * Pi / 180);
-    return dl * dl + (ta - ea) * (ta - ea) + (tb - eb) * (tb - eb);
+    const double da = text.chroma * std::cos(text.hue * Pi / 180) - exact.a;
+    const double db = text.chroma * std::sin(text.hue * Pi / 180) - exact.b;
+    return dl * dl + da * da + db * db;
 }
 
 // Firefox does CSS Color 4's arithmetic in float, and its channels land
@@ -167,6 +165,7 @@ FormatText OklchText(const Colour& c, OklchDecimals decimals) {
                                 Units(o.chroma, decimals.chroma), Units(o.hue, decimals.hue)};
     OklchUnits best = rounded;
     if (!EveryEngineReadsBack(ValuesOf(rounded, decimals), c)) {
+        const Oklab exact = OklabOf(c);
         double bestDistance = -1;
         for (std::int32_t dl = -OklchReach; dl <= OklchReach; ++dl) {
             for (std::int32_t dc = -OklchReach; dc <= OklchReach; ++dc) {
@@ -177,7 +176,7 @@ FormatText OklchText(const Colour& c, OklchDecimals decimals) {
                         continue;
                     }
                     const OklchValues v = ValuesOf(u, decimals);
-                    const double distance = SquaredDistance(v, o);
+                    const double distance = SquaredDistance(v, exact);
                     if ((bestDistance < 0 || distance < bestDistance) &&
                         EveryEngineReadsBack(v, c)) {
                         best = u;

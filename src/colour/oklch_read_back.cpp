@@ -2,7 +2,6 @@
 
 #include "colour/srgb.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -34,7 +33,7 @@ constexpr Matrix Product(const Matrix& a, const Matrix& b) {
 constexpr double Pi = 3.14159265358979323846;
 
 // Oklab (lightness, a, b) from the polar form.
-Vector OklabOf(double lightness, double chroma, double hue) {
+Vector OklabOfPolar(double lightness, double chroma, double hue) {
     const double radians = hue * Pi / 180;
     return {lightness, chroma * std::cos(radians), chroma * std::sin(radians)};
 }
@@ -85,7 +84,7 @@ constexpr Matrix ChromiumXyzD50ToLinearSrgb = {{{3.13411212f, -1.61739242f, -0.4
 // to linear sRGB.
 Channels255 ToSrgb(const Matrix& oklabToLms, const Matrix& lmsToLinearSrgb, double lightness,
                    double chroma, double hue) {
-    const Vector lms = Cubed(Times(oklabToLms, OklabOf(lightness, chroma, hue)));
+    const Vector lms = Cubed(Times(oklabToLms, OklabOfPolar(lightness, chroma, hue)));
     return Encoded255(Times(lmsToLinearSrgb, lms));
 }
 
@@ -100,10 +99,6 @@ Channels255 ChromiumOklchToSrgb(double lightness, double chroma, double hue) {
     constexpr Matrix LmsToLinearSrgb =
         Product(ChromiumXyzD50ToLinearSrgb, Product(ChromiumD65ToD50, ChromiumLmsToXyzD65));
     return ToSrgb(ChromiumOklabToLms, LmsToLinearSrgb, lightness, chroma, hue);
-}
-
-std::uint8_t CanvasChannel(double value255) {
-    return static_cast<std::uint8_t>(std::floor(std::clamp(value255, 0.0, 255.0) + 0.5));
 }
 
 bool RoundsTo(const Channels255& channels, const Colour& colour, double margin) {

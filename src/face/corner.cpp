@@ -32,7 +32,7 @@ void PlaceCornerFields() {
 }
 
 void ShowName(const Colour& colour) {
-    const NameText name = NameOf(colour);
+    const FormatText name = NameOf(colour);
     WriteText(NameField, name.view(), name.c_str());
 }
 

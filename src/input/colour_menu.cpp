@@ -59,8 +59,6 @@ void AppendFormats(HMENU menu, const Colour& colour) {
     }
 }
 
-// The nearest CSS keyword, "≈ slategray" ("= red" when the colour is the
-// keyword's own), with the colour's name in words beside it.
 wchar_t* Widened(wchar_t* to, std::string_view from) {
     for (const char c : from) {
         *to++ = static_cast<unsigned char>(c);
@@ -68,9 +66,10 @@ wchar_t* Widened(wchar_t* to, std::string_view from) {
     return to;
 }
 
-void AppendKeyword(HMENU menu, const Colour& colour) {
-    const Keyword keyword = NearestKeyword(colour);
-    std::array<wchar_t, 2 * NameText::Capacity + 4> text{};
+// The colour's nearest CSS keyword, "\u2248 slategray" ("= red" when the colour
+// is the keyword's own), with the colour's name in words beside it.
+void AppendKeyword(HMENU menu, const Colour& colour, const Keyword& keyword) {
+    std::array<wchar_t, 2 * FormatText::Capacity + 4> text{};
     text[0] = keyword.exact ? L'=' : L'\u2248';
     text[1] = L' ';
     wchar_t* at = Widened(&text[2], keyword.name.view());
@@ -146,9 +145,11 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
     if (menu.get() == nullptr) {
         return;
     }
+    Keyword keyword;
     if (shown) {
         AppendFormats(menu.get(), *shown);
-        AppendKeyword(menu.get(), *shown);
+        keyword = NearestKeyword(*shown);
+        AppendKeyword(menu.get(), *shown, keyword);
     } else {
         AppendText(menu.get(), MF_GRAYED, 0, "No colour read yet");
     }
@@ -162,7 +163,7 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
     if (shown && chosen >= FirstFormatItem && chosen < FirstFormatItem + AllFormats.size()) {
         CopyColourAs(window, AllFormats[chosen - FirstFormatItem], *shown);
     } else if (shown && chosen == KeywordItem) {
-        CopyKeywordOf(window, *shown);
+        CopyText(window, *shown, keyword.name);
     } else if (chosen >= FirstPickItem && chosen < FirstPickItem + picks.View().size()) {
         FreezeOn(picks.View()[chosen - FirstPickItem]);
     }

@@ -1,7 +1,6 @@
 #include "input/copy_colour.h"
 
 #include "face/sign.h"
-#include "colour/colour_name.h"
 #include "colour/formats.h"
 #include "shared/shared.h"
 
@@ -74,14 +73,14 @@ void TryToCopy(HWND window) {
     }
 }
 
+} // namespace
+
 void CopyText(HWND window, const Colour& colour, const FormatText& text) {
     RecentColours.Add(colour);
     PendingText = text;
     TriesLeft = Tries;
     TryToCopy(window);
 }
-
-} // namespace
 
 void CopyShownColour(HWND window) {
     if (!ShownColour) {
@@ -92,12 +91,6 @@ void CopyShownColour(HWND window) {
 
 void CopyColourAs(HWND window, ColourFormat format, const Colour& colour) {
     CopyText(window, colour, FormatColour(format, colour));
-}
-
-void CopyKeywordOf(HWND window, const Colour& colour) {
-    FormatText keyword;
-    keyword.Put(NearestKeyword(colour).name.view());
-    CopyText(window, colour, keyword);
 }
 
 bool OnCopyTimer(HWND window, UINT_PTR timer) {

@@ -16,8 +16,8 @@ void CopyShownColour(HWND window);
 
 // Copies the colour as the format's text, the same way.
 void CopyColourAs(HWND window, ColourFormat format, const Colour& colour);
-// Copies the CSS named colour nearest the colour, the bare keyword, the same way.
-void CopyKeywordOf(HWND window, const Colour& colour);
+// Copies a text of the colour (its nearest CSS keyword, say) the same way.
+void CopyText(HWND window, const Colour& colour, const FormatText& text);
 
 // The handler of the timers that CopyShownColour sets on `window`; false if
 // the timer is not one of them.

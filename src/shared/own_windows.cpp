@@ -32,13 +32,15 @@ bool OwnMenu(HWND window) {
 
 bool MainWindowAt(POINT point) {
     const HWND hit = WindowFromPoint(point);
-    if (hit != nullptr && GetWindowThreadProcessId(hit, nullptr) == 0) {
-        // Gone as it was looked at: a menu of Huepeek's closing, on a busy
-        // machine. What lies there now is unknown (it was Huepeek's own
-        // label once), so this pass reads nothing; the next looks again.
-        return true;
+    if (hit == nullptr) {
+        return false;
     }
-    return hit != nullptr && (GetAncestor(hit, GA_ROOTOWNER) == MainWindow || OwnMenu(hit));
+    // A window has itself for root at least: none means it was destroyed as
+    // it was looked at (a menu of Huepeek's closing, on a busy machine). What
+    // lies there now is unknown (it was Huepeek's own label once), so this
+    // pass reads nothing; the next looks again.
+    const HWND root = GetAncestor(hit, GA_ROOTOWNER);
+    return root == nullptr || root == MainWindow || OwnMenu(hit);
 }
 
 void PublishLoupeTrail(const LoupeTrail& trail) {
