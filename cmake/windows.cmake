@@ -11,6 +11,7 @@ add_library(huepeek_app STATIC
     src/app/display.cpp
     src/app/program.cpp
     src/face/corner.cpp
+    src/face/help_window.cpp
     src/face/sign.cpp
     src/input/area_choice.cpp
     src/input/colour_menu.cpp

@@ -5,6 +5,8 @@
 #include "input/colour_menu.h"
 #include "input/freeze_key.h"
 #include "face/corner.h"
+#include "face/help_window.h"
+#include "face/keys.h"
 #include "face/sign.h"
 #include "input/user_input.h"
 #include "loupe/loupe.h"
@@ -49,6 +51,18 @@ void TakeWindowDpi(HWND window) {
     }
 }
 
+// The window menu's item for the window of keys and help, after a line: a
+// command of the window menu's own kind (below 0xF000, its low four bits 0).
+constexpr UINT HelpSysCommand = 0x0010;
+
+void AddHelpToWindowMenu(HWND window) {
+    const HMENU menu = GetSystemMenu(window, FALSE);
+    if (menu != nullptr) {
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_STRING, HelpSysCommand, HelpMenuItem);
+    }
+}
+
 // Each child is made without a size; LayOutChildren places them all. After
 // the controls come the signs, then below them in the same corner the
 // contrast field (hidden while live: nothing to compare with), the area
@@ -66,6 +80,7 @@ void CreateControls(HWND window) {
     CreateCornerFields(window);
     LayOutChildren();
     CreateLoupe(window);
+    AddHelpToWindowMenu(window);
     FocusStartStop();
 }
 
@@ -188,6 +203,12 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_WINDOWPOSCHANGED:
         NoteMainWindowMoved();
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == HelpSysCommand) {
+            ShowHelpWindow();
+            return 0;
+        }
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_CONTEXTMENU: // a right click anywhere on the window, Shift+F10, the Menu key
         ShowColourMenu(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, lParam == -1);

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/placement.h"
+#include "face/help_window.h"
 #include "input/freeze_key.h"
 #include "platform/dpi_awareness.h"
 #include "platform/module_function.h"
@@ -16,6 +17,12 @@ static_assert(MainWindowStyle == 0x000A0000);
 
 WNDCLASSA MainClass{};
 MSG Message{};
+
+// F1 in any of Huepeek's windows, whichever has the focus: the window of keys
+// and help.
+bool IsHelpKey(const MSG& message) {
+    return message.message == WM_KEYDOWN && message.wParam == VK_F1;
+}
 
 } // namespace
 
@@ -34,8 +41,7 @@ void LoadDllsFromSystemFolderOnly() {
 }
 
 void CreateUiFont() {
-    UiFont.reset(CreateFontA(ScaleToDpi(8, UiDpi), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                             0, 0, "MS Sans Serif"));
+    UiFont = MakeUiFont(UiDpi, FW_BOLD);
 }
 
 void RegisterMainClass() {
@@ -73,6 +79,10 @@ void PlaceMainWindow() {
 int RunMessageLoop() {
     // GetMessageA gives -1 on failure: that ends the loop too, rather than spin.
     while (GetMessageA(&Message, nullptr, 0, 0) > 0) {
+        if (IsHelpKey(Message)) {
+            ShowHelpWindow();
+            continue;
+        }
         TranslateMessage(&Message);
         DispatchMessageA(&Message);
     }

@@ -2,6 +2,8 @@
 
 #include "colour/colour_name.h"
 #include "colour/formats.h"
+#include "face/help_window.h"
+#include "face/keys.h"
 #include "input/copy_colour.h"
 #include "platform/dpi_awareness.h"
 #include "platform/pixel_buffer.h"
@@ -14,9 +16,11 @@
 
 namespace {
 
-// Item identifiers: the formats from 1 on, the keyword, the recent picks from 101 on.
+// Item identifiers: the formats from 1 on, the keyword, keys and help, the
+// recent picks from 101 on.
 constexpr UINT FirstFormatItem = 1;
 constexpr UINT KeywordItem = 50;
+constexpr UINT HelpItem = 60;
 constexpr UINT FirstPickItem = 101;
 
 // A recent pick's swatch: its colour within a grey line, 20 x 12 at 96 DPI
@@ -155,6 +159,8 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
     }
     AppendMenuA(menu.get(), MF_SEPARATOR, 0, nullptr);
     AppendRecentPicks(menu.get(), swatches);
+    AppendMenuA(menu.get(), MF_SEPARATOR, 0, nullptr);
+    AppendText(menu.get(), 0, HelpItem, HelpMenuItem);
     if (fromKeyboard) {
         at = KeyboardPlace(window);
     }
@@ -164,6 +170,8 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
         CopyColourAs(window, AllFormats[chosen - FirstFormatItem], *shown);
     } else if (shown && chosen == KeywordItem) {
         CopyText(window, *shown, keyword.name);
+    } else if (chosen == HelpItem) {
+        ShowHelpWindow();
     } else if (chosen >= FirstPickItem && chosen < FirstPickItem + picks.View().size()) {
         FreezeOn(picks.View()[chosen - FirstPickItem]);
     }

@@ -7,7 +7,7 @@ inline constexpr int DefaultDpi = 96;
 
 // For sizes and DPIs below 10,000, whose product an int holds. (32-bit
 // arithmetic: the shipped program links no 64-bit division.)
-constexpr int ScaleToDpi(int value, int dpi) {
+[[gnu::noinline]] constexpr int ScaleToDpi(int value, int dpi) {
     const int product = value * dpi;
     return product >= 0 ? (product + DefaultDpi / 2) / DefaultDpi
                         : -((-product + DefaultDpi / 2) / DefaultDpi);

@@ -89,11 +89,9 @@ bool OverMainWindow(POINT point) {
     if (MainWindowMoved.load(std::memory_order_relaxed) && MainWindowMoved.exchange(false)) {
         MainWindowRect = MainWindowPlace();
     }
-    // A menu of Huepeek's lies anywhere: while one is open, the platform is
-    // asked at every pass.
-    return (MenuOpen.load(std::memory_order_relaxed) ||
-            Contains(MainWindowRect, point.x, point.y)) &&
-           MainWindowAt(point);
+    // A menu of Huepeek's, or its window of keys and help, lies anywhere:
+    // while one is open, the platform is asked at every pass.
+    return (OwnPopupOpen() || Contains(MainWindowRect, point.x, point.y)) && MainWindowAt(point);
 }
 
 // The average of the area larger than a pixel around the pointer, its

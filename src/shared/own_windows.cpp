@@ -28,7 +28,23 @@ bool OwnMenu(HWND window) {
            lstrcmpA(className, "#32768") == 0;
 }
 
+// The window of Huepeek's own that lies anywhere on the screen, a menu or the
+// window of keys and help, at the window the platform sees there; none if it
+// is another.
+HWND OwnPopup(HWND hit) {
+    if (OwnMenu(hit)) {
+        return hit;
+    }
+    const HWND help = HelpWindow.load();
+    return help != nullptr && GetAncestor(hit, GA_ROOT) == help ? help : nullptr;
+}
+
 } // namespace
+
+bool OwnPopupOpen() {
+    return MenuOpen.load(std::memory_order_relaxed) ||
+           HelpWindow.load(std::memory_order_relaxed) != nullptr;
+}
 
 bool MainWindowAt(POINT point) {
     const HWND hit = WindowFromPoint(point);
@@ -67,7 +83,7 @@ OwnPlaces OwnPlacesNow(const ScreenRect& mainWindow) {
 }
 
 void AddOwnMenusOver(const ScreenRect& rect, OwnPlaces& places) {
-    if (!MenuOpen.load()) {
+    if (!OwnPopupOpen()) {
         return;
     }
     const POINT corners[] = {{rect.left, rect.top},
@@ -76,8 +92,9 @@ void AddOwnMenusOver(const ScreenRect& rect, OwnPlaces& places) {
                              {rect.right - 1, rect.bottom - 1}};
     for (const POINT& corner : corners) {
         const HWND hit = WindowFromPoint(corner);
+        const HWND popup = hit != nullptr ? OwnPopup(hit) : nullptr;
         RECT place{};
-        if (hit == nullptr || !OwnMenu(hit) || !GetWindowRect(hit, &place) ||
+        if (popup == nullptr || !GetWindowRect(popup, &place) ||
             places.count == places.rects.size()) {
             continue;
         }

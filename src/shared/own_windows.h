@@ -11,9 +11,9 @@
 
 // Whether the window the platform sees at the screen point (in this thread's
 // coordinates) is Huepeek's own: the main window, its frame, a control, a
-// sign, the loupe, or a menu it has open; also a window destroyed as it is
-// looked at (a closing menu), which no reading may take. A window of another
-// program covering it there is not.
+// sign, the loupe, the window of keys and help, or a menu it has open; also a window destroyed as
+// it is looked at (a closing menu), which no reading may take. A window of another program covering
+// it there is not.
 bool MainWindowAt(POINT point);
 
 // On the UI thread: where the loupe is now and where it was a moment ago.
@@ -38,8 +38,12 @@ struct OwnPlaces {
 // From any thread, now.
 OwnPlaces OwnPlacesNow(const ScreenRect& mainWindow);
 
-// While a menu of Huepeek's is open (MenuOpen): adds the place of each such
-// menu that lies over the rectangle, as the platform shows it at the
-// rectangle's corners. A menu is larger than any area both ways, so one that
-// lies over part of it covers one of its corners.
+// Whether a window of Huepeek's that may lie anywhere is open: a menu
+// (MenuOpen) or the window of keys and help.
+bool OwnPopupOpen();
+
+// While one is open: adds the place of each such window that lies over the
+// rectangle, as the platform shows it at the rectangle's corners. A menu or
+// the help window is larger than any area both ways, so one that lies over
+// part of it covers one of its corners.
 void AddOwnMenusOver(const ScreenRect& rect, OwnPlaces& places);

@@ -9,6 +9,7 @@ RECT WorkArea = {0, 0, 0, 0};
 std::optional<Colour> ShownColour;
 RecentPicks RecentColours;
 std::atomic<bool> MenuOpen{false};
+std::atomic<HWND> HelpWindow{nullptr};
 
 HWND StartStopButton = nullptr;
 HWND RedDecField = nullptr, RedHexField = nullptr, GreenDecField = nullptr;
@@ -21,11 +22,21 @@ HWND ContrastField = nullptr;
 HWND AreaField = nullptr;
 std::atomic<int> AreaSide{1};
 
+FontHandle MakeUiFont(int dpi, int weight) {
+    return FontHandle(CreateFontA(ScaleToDpi(8, dpi), 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, 0,
+                                  0, 0, 0, "MS Sans Serif"));
+}
+
 Caption ReadCaption(HWND window) {
     Caption caption;
     const int count = GetWindowTextA(window, caption.chars_.data(), 255);
     caption.length_ = count > 0 ? static_cast<std::size_t>(count) : 0;
     return caption;
+}
+
+RECT AtUiDpi(const RECT& r) {
+    return {ScaleToDpi(r.left, UiDpi), ScaleToDpi(r.top, UiDpi), ScaleToDpi(r.right, UiDpi),
+            ScaleToDpi(r.bottom, UiDpi)};
 }
 
 void PlaceAtUiDpi(HWND child, const RECT& layout) {

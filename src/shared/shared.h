@@ -21,6 +21,9 @@ static_assert(sizeof(std::atomic<bool>) == 1 && std::atomic<bool>::is_always_loc
 
 extern HWND MainWindow;
 extern FontHandle UiFont;
+// The window's font face, 8 pixels at 96 DPI, at the DPI and weight: bold for
+// the main window (UiFont), plain for running text.
+FontHandle MakeUiFont(int dpi, int weight);
 // The dots per inch the main window is laid out at, its monitor's: every
 // size of the window (written for 96 DPI below and with the controls) is
 // scaled to it. Set on the UI thread, read there.
@@ -62,10 +65,7 @@ inline constexpr RECT AreaPlace = {ContrastPlace.right, NamePlace.bottom, EmptyC
                                    EmptyCorner.bottom};
 
 // A rectangle of the 96-DPI layout at the window's DPI.
-inline RECT AtUiDpi(const RECT& r) {
-    return {ScaleToDpi(r.left, UiDpi), ScaleToDpi(r.top, UiDpi), ScaleToDpi(r.right, UiDpi),
-            ScaleToDpi(r.bottom, UiDpi)};
-}
+RECT AtUiDpi(const RECT& r);
 
 // A child window at a rectangle of the 96-DPI layout scaled to the window's
 // DPI, given the window's font.
@@ -104,3 +104,7 @@ extern RecentPicks RecentColours;
 // Whether a menu of Huepeek's (the colour menu, the window menu) is open:
 // set on the UI thread, read by the sampler, which then never reads one.
 extern std::atomic<bool> MenuOpen;
+
+// The window of keys and help while it is open, else none: set on the UI
+// thread, read by the sampler, which never reads it.
+extern std::atomic<HWND> HelpWindow;
