@@ -40,3 +40,15 @@ add_test(NAME source_layers_include_only_downwards
 add_executable(format_texts tests/browser/format_texts.cpp)
 target_link_libraries(format_texts PRIVATE huepeek_readout)
 target_compile_options(format_texts PRIVATE ${HUEPEEK_WARNINGS})
+
+# The table of keys: printed for the README and the release (tools/key_table),
+# and checked against the program's sources and the README.
+add_executable(key_table tools/key_table.cpp)
+target_include_directories(key_table PRIVATE src tools ${CMAKE_BINARY_DIR}/generated)
+target_compile_options(key_table PRIVATE ${HUEPEEK_WARNINGS})
+add_executable(keys_tests tests/keys_test.cpp)
+target_include_directories(keys_tests PRIVATE src tools ${CMAKE_BINARY_DIR}/generated)
+target_compile_options(keys_tests PRIVATE ${HUEPEEK_WARNINGS})
+target_compile_definitions(keys_tests PRIVATE HUEPEEK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(keys_tests PRIVATE GTest::gtest_main)
+gtest_discover_tests(keys_tests NO_PRETTY_VALUES)

@@ -206,6 +206,16 @@ huepeek_outside_test(win_contrast tests/win/contrast_test.cpp)
 huepeek_outside_test(win_area tests/win/area_test.cpp)
 # The menu of the colour shown: its formats, the recent picks, its own pixels.
 huepeek_outside_test(win_colour_menu tests/win/colour_menu_test.cpp)
+# The window of keys and help: F1 and both menus, closing it, never measured.
+huepeek_outside_test(win_help tests/win/help_test.cpp)
+
+# The shipped exe's version as Windows reads it, on both Wines: Debian 13's in
+# the shipped program's tier, Debian 12's in the monitors tier.
+huepeek_test_program(win_version_tests tests/win/version_test.cpp)
+target_link_libraries(win_version_tests PRIVATE version)
+huepeek_wine_test(win_version32_tests win_version_tests "" shipped32
+    HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
+set_property(TEST win_version32_tests APPEND PROPERTY LABELS monitors)
 # Wine 10's clipboard can block a reader for good after a copy from the menu,
 # where its cases skip: the shipped exe's run of them is in the monitors tier
 # on Debian 12's Wine too.

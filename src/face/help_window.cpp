@@ -131,7 +131,7 @@ LRESULT CALLBACK HelpWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 // Makes the window at the DPI and shows it in front: at the place given, else
-// in the middle of the work area, where Huepeek starts.
+// beside the main window.
 void OpenAt(int dpi, const POINT* place) {
     WNDCLASSA helpClass{};
     helpClass.lpfnWndProc = HelpWndProc;
@@ -150,13 +150,17 @@ void OpenAt(int dpi, const POINT* place) {
         return;
     }
     HelpWindow.store(window);
+    // Right of the main window, its top level with the main window's, moved
+    // into the work area where it would reach past it.
     RECT size{};
+    RECT main{};
     GetWindowRect(window, &size);
+    GetWindowRect(MainWindow, &main);
     const RECT& work = WorkArea;
-    const POINT middle = {
-        std::max(work.left, (work.left + work.right - size.right + size.left) / 2),
-        std::max(work.top, (work.top + work.bottom - size.bottom + size.top) / 2)};
-    const POINT at = place != nullptr ? *place : middle;
+    const POINT beside = {
+        std::max(work.left, std::min(main.right, work.right - size.right + size.left)),
+        std::max(work.top, std::min(main.top, work.bottom - size.bottom + size.top))};
+    const POINT at = place != nullptr ? *place : beside;
     SetWindowPos(window, HWND_TOPMOST, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 

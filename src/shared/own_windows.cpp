@@ -47,8 +47,9 @@ bool OwnPopupOpen() {
 }
 
 bool MainWindowAt(POINT point) {
+    // The desktop itself is no one's window (Wine has no root owner for it).
     const HWND hit = WindowFromPoint(point);
-    if (hit == nullptr) {
+    if (hit == nullptr || hit == GetDesktopWindow()) {
         return false;
     }
     // A window has itself for root at least: none means it was destroyed as

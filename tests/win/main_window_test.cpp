@@ -2,6 +2,9 @@
 #include "app/main_window.h"
 #include "colour/colour_name.h"
 #include "expected_controls.h"
+#include "face/help_window.h"
+#include "face/keys.h"
+#include "shared/own_windows.h"
 #include "main_window_fixture.h"
 
 #include <cstring>
@@ -280,6 +283,128 @@ TEST_F(MainWindowTest, EveryNameFitsItsFieldAndNoCornerFieldOverlapsAnother) {
         }
     }
     MoveToScaling(96);
+}
+
+// The window of keys and help as it is laid out: each text's font, whether
+// the text lies within its place with that font (broken between words, as a
+// static control draws it), and that no two texts overlap.
+void ExpectHelpLaidOutAt(int dpi) {
+    const HWND help = HelpWindow.load();
+    ASSERT_NE(help, nullptr) << "not open";
+    RECT client{};
+    GetClientRect(help, &client);
+    std::vector<RECT> places;
+    HWND child = nullptr;
+    while ((child = FindWindowExA(help, child, nullptr, nullptr)) != nullptr) {
+        const auto font = reinterpret_cast<HFONT>(SendMessageA(child, WM_GETFONT, 0, 0));
+        LOGFONTA logical{};
+        ASSERT_NE(GetObjectA(font, sizeof logical, &logical), 0);
+        EXPECT_EQ(logical.lfHeight, MulDiv(8, dpi, 96));
+        wchar_t text[256] = {};
+        const int length = GetWindowTextW(child, text, 256);
+        RECT place{};
+        GetClientRect(child, &place);
+        HDC dc = GetDC(child);
+        const HGDIOBJ old = SelectObject(dc, font);
+        RECT needed = place;
+        DrawTextW(dc, text, length, &needed, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        SelectObject(dc, old);
+        ReleaseDC(child, dc);
+        EXPECT_LE(needed.right, place.right) << "too wide at " << dpi << " dpi: " << length;
+        EXPECT_LE(needed.bottom, place.bottom) << "cut at " << dpi << " dpi: " << length;
+        RECT onParent{};
+        GetWindowRect(child, &onParent);
+        MapWindowPoints(nullptr, help, reinterpret_cast<POINT*>(&onParent), 2);
+        RECT within{};
+        IntersectRect(&within, &onParent, &client);
+        EXPECT_TRUE(EqualRect(&within, &onParent)) << "a text outside the window";
+        for (const RECT& other : places) {
+            RECT overlap{};
+            EXPECT_FALSE(IntersectRect(&overlap, &onParent, &other)) << "two texts overlap";
+        }
+        places.push_back(onParent);
+    }
+    std::size_t texts = 1; // the version, the licence and where to read more
+    for (const KeyGroup& group : KeyGroups) {
+        texts += 1 + 2 * group.rows.size();
+    }
+    EXPECT_EQ(places.size(), texts);
+}
+
+// Whether the window lies within the work area.
+bool OnTheScreen(HWND window) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    RECT onScreen{};
+    IntersectRect(&onScreen, &outer, &WorkArea);
+    return EqualRect(&onScreen, &outer);
+}
+
+// At 96, 144 and 192 DPI every text of the window of keys fits its place with
+// the real font (on Debian 13's Wine, MS Sans Serif as Windows draws it), the
+// window is topmost, owned by Huepeek's, right of it and on the screen; moved
+// to a monitor of another scaling it is made again for it where the platform
+// says.
+TEST_F(MainWindowTest, TheWindowOfKeysFitsAtEveryScaling) {
+    for (const int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(testing::Message() << "at " << dpi << " dpi");
+        MoveToScaling(dpi);
+        ShowHelpWindow();
+        PumpMessages();
+        const HWND help = HelpWindow.load();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(IsWindowVisible(help));
+        EXPECT_EQ(GetWindow(help, GW_OWNER), MainWindow);
+        EXPECT_TRUE(GetWindowLongA(help, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        ExpectHelpLaidOutAt(dpi);
+        EXPECT_TRUE(OnTheScreen(help));
+        CloseHelpWindow();
+        PumpMessages();
+        EXPECT_EQ(HelpWindow.load(), nullptr);
+        EXPECT_FALSE(IsWindow(help));
+    }
+    MoveToScaling(96);
+    ShowHelpWindow();
+    PumpMessages();
+    RECT before{};
+    GetWindowRect(HelpWindow.load(), &before);
+    const RECT suggested = {before.left + 5, before.top + 7, before.left + 600, before.top + 500};
+    SendMessageA(HelpWindow.load(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
+    ExpectHelpLaidOutAt(144);
+    RECT after{};
+    GetWindowRect(HelpWindow.load(), &after);
+    EXPECT_EQ(after.left, suggested.left);
+    EXPECT_EQ(after.top, suggested.top);
+    CloseHelpWindow();
+    PumpMessages();
+}
+
+// Wherever it lies, the window of keys is Huepeek's own: no reading of a
+// pixel measures it, and an area over it leaves its pixels out.
+TEST_F(MainWindowTest, TheWindowOfKeysIsHuepeeksOwn) {
+    ShowHelpWindow();
+    PumpMessages();
+    const HWND help = HelpWindow.load();
+    ASSERT_NE(help, nullptr);
+    RECT place{};
+    GetWindowRect(help, &place);
+    EXPECT_TRUE(OwnPopupOpen());
+    for (const POINT at : {POINT{place.left + 2, place.top + 2},
+                           POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2},
+                           POINT{place.right - 3, place.bottom - 3}}) {
+        EXPECT_TRUE(MainWindowAt(at)) << at.x << ", " << at.y;
+    }
+    OwnPlaces places;
+    AddOwnMenusOver({place.right - 3, place.bottom - 3, place.right + 4, place.bottom + 4}, places);
+    ASSERT_EQ(places.count, 1u) << "the area over its corner did not leave it out";
+    const ::ScreenRect whole = {place.left, place.top, place.right, place.bottom};
+    EXPECT_EQ(places.rects[0], whole);
+    CloseHelpWindow();
+    PumpMessages();
+    EXPECT_FALSE(OwnPopupOpen());
+    EXPECT_FALSE(MainWindowAt({place.right - 3, place.bottom - 3})) << "the desktop counted";
 }
 
 // WM_COMMAND: a sequence of messages sent, then the caption, title and
