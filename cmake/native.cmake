@@ -52,3 +52,10 @@ target_compile_options(keys_tests PRIVATE ${HUEPEEK_WARNINGS})
 target_compile_definitions(keys_tests PRIVATE HUEPEEK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(keys_tests PRIVATE GTest::gtest_main)
 gtest_discover_tests(keys_tests NO_PRETTY_VALUES)
+
+# A release people can check: scripts/release from a copy elsewhere and the
+# preset's exe packed here give the same bytes, and the zip holds what it says.
+add_test(NAME release_is_reproducible_and_whole
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/native/release_check.sh ${CMAKE_SOURCE_DIR}
+                 ${HUEPEEK_SHIPPED_EXE})
+set_tests_properties(release_is_reproducible_and_whole PROPERTIES TIMEOUT 600)

@@ -72,6 +72,11 @@ class HelpTest : public ::testing::Test {
     bool HelpShows() {
         return program_->WaitFor([&] { return Help() != nullptr && XShows(Help()); });
     }
+    // Shown and in front, where it takes the keys (and a click elsewhere made
+    // before then could lose to its activation).
+    bool HelpInFront() {
+        return program_->WaitFor([&] { return Help() != nullptr && InFront(Help()); });
+    }
     bool HelpGone() {
         return program_->WaitFor([&] { return Help() == nullptr; });
     }
@@ -125,7 +130,7 @@ class HelpCloseTest : public HelpTest, public ::testing::WithParamInterface<Clos
 TEST_P(HelpCloseTest, F1OpensItAndItCloses) {
     ASSERT_TRUE(Activate());
     PressKey(VK_F1);
-    ASSERT_TRUE(HelpShows()) << "F1 opened no window of keys";
+    ASSERT_TRUE(HelpInFront()) << "F1 opened no window of keys";
     const HWND help = Help();
     EXPECT_EQ(GetWindow(help, GW_OWNER), program_->Window());
     EXPECT_TRUE(GetWindowLongA(help, GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -143,7 +148,6 @@ TEST_P(HelpCloseTest, F1OpensItAndItCloses) {
         texts.push_back(ForeignText(child));
     }
     EXPECT_EQ(texts, ExpectedTexts());
-    ASSERT_TRUE(program_->WaitFor([&] { return InFront(help); }));
 
     switch (GetParam().closer) {
     case Closer::Escape:
@@ -174,13 +178,13 @@ INSTANTIATE_TEST_SUITE_P(Closers, HelpCloseTest,
 TEST_F(HelpTest, TheWindowMenuAndTheColourMenuOpenItToo) {
     ASSERT_TRUE(Activate());
     ASSERT_TRUE(ChooseLastItemOfMenu(VK_MENU, VK_SPACE)) << "no window menu";
-    ASSERT_TRUE(HelpShows()) << "the window menu's last item opened nothing";
+    ASSERT_TRUE(HelpInFront()) << "the window menu's last item opened nothing";
     PressKey(VK_ESCAPE);
     ASSERT_TRUE(HelpGone());
 
     ASSERT_TRUE(Activate());
     ASSERT_TRUE(ChooseLastItemOfMenu(VK_SHIFT, VK_F10)) << "no colour menu";
-    ASSERT_TRUE(HelpShows()) << "the colour menu's last item opened nothing";
+    ASSERT_TRUE(HelpInFront()) << "the colour menu's last item opened nothing";
     const HWND help = Help();
     ASSERT_TRUE(Activate());
     PressKey(VK_F1);
@@ -198,7 +202,7 @@ TEST_F(HelpTest, TheWindowMenuAndTheColourMenuOpenItToo) {
 TEST_F(HelpTest, ItIsNeverMeasured) {
     ASSERT_TRUE(Activate());
     PressKey(VK_F1);
-    ASSERT_TRUE(HelpShows());
+    ASSERT_TRUE(HelpInFront());
     RECT place{};
     GetWindowRect(Help(), &place);
     ASSERT_TRUE(MoveMouse(onA_));
