@@ -566,7 +566,14 @@ stop_session() {
         fi
     done
     KEPT_PREFIXES=()
-    [ -d "$DPI_WINEPREFIX" ] && { WINEPREFIX="$DPI_WINEPREFIX" "$WINESERVER" -k >/dev/null 2>&1 || true; }
+    # The scaled prefixes' servers too (scripts/run starts them for its
+    # pictures): a Wine desktop whose display goes first says its X
+    # connection broke.
+    for prefix in "$DPI_WINEPREFIX" "$HUEPEEK_ROOT"/build/wineprefix-dpi*; do
+        [ -d "$prefix" ] || continue
+        WINEPREFIX="$prefix" "$WINESERVER" -k >/dev/null 2>&1 || true
+        WINEPREFIX="$prefix" "$WINESERVER" -w >/dev/null 2>&1 || true
+    done
     unregister_i386_emulator
     for pid in "${XVFB_PIDS[@]}"; do
         kill "$pid" 2>/dev/null || true

@@ -14,4 +14,4 @@ if ! "$src/scripts/screenshots" "$out" --expect "$src/docs"; then
         "scripts/run --docs refreshes docs/"
     exit 1
 fi
-echo "the seven pictures of docs/ are what the build draws"
+echo "the nine pictures of docs/ are what the build draws"
