@@ -58,7 +58,7 @@ inline constexpr KeyRow Copying[] = {
 };
 
 inline constexpr KeyRow Help[] = {
-    {"F1, or Keys and help in either menu", "Opens this window; Escape or Enter closes it"},
+    {"F1, or Keys and help in either menu", "Opens this list of keys; Escape or Enter closes it"},
 };
 } // namespace key_rows
 
