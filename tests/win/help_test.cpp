@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,9 +69,6 @@ class HelpTest : public ::testing::Test {
     HWND Help() const {
         const HWND help = FindWindowA("HuepeekHelp", nullptr);
         return help != nullptr && IsWindowVisible(help) ? help : nullptr;
-    }
-    bool HelpShows() {
-        return program_->WaitFor([&] { return Help() != nullptr && XShows(Help()); });
     }
     // Shown and in front, where it takes the keys (and a click elsewhere made
     // before then could lose to its activation).
@@ -135,11 +133,18 @@ TEST_P(HelpCloseTest, F1OpensItAndItCloses) {
     EXPECT_EQ(GetWindow(help, GW_OWNER), program_->Window());
     EXPECT_TRUE(GetWindowLongA(help, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(ForeignText(help), "Huepeek: keys and help");
+    // Right of Huepeek and level with it, moved into the work area where it
+    // would reach past it (as on a small screen with the real font).
     RECT main{};
     RECT place{};
+    RECT work{};
     GetWindowRect(program_->Window(), &main);
     GetWindowRect(help, &place);
-    EXPECT_EQ(place.top, main.top) << "not level with Huepeek";
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG width = place.right - place.left;
+    const LONG height = place.bottom - place.top;
+    EXPECT_EQ(place.left, std::max(work.left, std::min(main.right, work.right - width)));
+    EXPECT_EQ(place.top, std::max(work.top, std::min(main.top, work.bottom - height)));
     std::vector<std::string> texts;
     for (const HWND child : Children(help)) {
         char className[16] = {};
