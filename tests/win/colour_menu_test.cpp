@@ -21,18 +21,6 @@
 
 namespace {
 
-// A shown popup menu of the program's UI thread, or nullptr.
-HWND ShownMenuOf(HWND window) {
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
-         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
-        if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
 // How many pixels of the window's rectangle on the screen have the colour.
 int PixelsOf(HWND window, COLORREF colour) {
     RECT rect{};

@@ -24,18 +24,6 @@ const COLORREF ColourA = RGB(86, 52, 18);
 const std::vector<std::string> TextsA = Texts123456;
 const COLORREF ColourB = RGB(200, 10, 90);
 
-// A shown menu of the thread of the window, or nullptr.
-HWND ShownMenuOf(HWND window) {
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
-         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
-        if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
 // Every text the window should show, in order: each group's title, each
 // key and what it does, then the version, the licence and where to read more.
 std::vector<std::string> ExpectedTexts() {

@@ -225,6 +225,19 @@ inline GUITHREADINFO InputOf(HWND window) {
     return info;
 }
 
+// A shown menu (the colour menu, the window menu) of the thread of the
+// window, which may belong to another process; nullptr if none.
+inline HWND ShownMenuOf(HWND window) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
+         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
+        if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
 inline HWND FocusOf(HWND window) {
     return InputOf(window).hwndFocus;
 }
