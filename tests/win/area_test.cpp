@@ -43,6 +43,8 @@ class AreaTest : public ::testing::Test {
         program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
         ASSERT_TRUE(program_->Running()) << "the program is not running";
     }
+    // A case that failed mid-drag leaves the button up for the next.
+    void TearDown() override { Xdotool("mouseup 1"); }
 
     HWND AreaField() const { return program_->Child(static_cast<int>(AreaIndex)); }
     std::wstring AreaText() const { return ForeignWideText(AreaField()); }
@@ -137,6 +139,10 @@ TEST_F(AreaTest, FrozenTheDistanceContrastAndCopyAreOfTheAverages) {
 TEST_F(AreaTest, ADragWithTheWheelPicksTheAverageOfTheOutlinedArea) {
     ASSERT_TRUE(ShowsGrey(255));
     const POINT to = {150, 120}; // white
+    // Huepeek in front first: a press right after a window shows can be lost
+    // on a busy machine, and the drag would never start.
+    ASSERT_TRUE(ActivateAndPointAt(onChecker_));
+    ASSERT_TRUE(program_->WaitFor([&] { return InFront(program_->Window()); }));
     ASSERT_TRUE(PressAndDragTo(program_->Button(), to));
     ASSERT_TRUE(program_->WaitFor([] { return ShownLoupe() != nullptr; }));
     ASSERT_TRUE(Xdotool("click 4 click 4")); // away from the user: two steps larger
