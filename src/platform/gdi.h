@@ -22,7 +22,6 @@ template <class Handle> class GdiObject {
 
     Handle get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
-    void Swap(GdiObject& other) noexcept { std::swap(handle_, other.handle_); }
     void reset(Handle handle = nullptr) {
         if (handle_ != nullptr) {
             DeleteObject(handle_);

@@ -22,7 +22,7 @@ bool ReadAreaAverage(PixelBuffer& buffer, POINT centre, int side, const MonitorL
     }
     // Where the loupe lingers is read at the same moment as the screen.
     OwnPlaces own = OwnPlacesNow(mainWindow);
-    AddOwnMenusOver(area, own);
+    AddOwnPopupsOver(area, own);
     average =
         AreaAverage(buffer.ScanLine0(), buffer.Stride(), at, side, monitors.View(), own.View());
     return true;

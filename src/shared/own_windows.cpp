@@ -83,7 +83,7 @@ OwnPlaces OwnPlacesNow(const ScreenRect& mainWindow) {
     return places;
 }
 
-void AddOwnMenusOver(const ScreenRect& rect, OwnPlaces& places) {
+void AddOwnPopupsOver(const ScreenRect& rect, OwnPlaces& places) {
     if (!OwnPopupOpen()) {
         return;
     }

@@ -46,4 +46,4 @@ bool OwnPopupOpen();
 // rectangle, as the platform shows it at the rectangle's corners. A menu or
 // the help window is larger than any area both ways, so one that lies over
 // part of it covers one of its corners.
-void AddOwnMenusOver(const ScreenRect& rect, OwnPlaces& places);
+void AddOwnPopupsOver(const ScreenRect& rect, OwnPlaces& places);
