@@ -397,7 +397,8 @@ TEST_F(MainWindowTest, TheWindowOfKeysIsHuepeeksOwn) {
         EXPECT_TRUE(MainWindowAt(at)) << at.x << ", " << at.y;
     }
     OwnPlaces places;
-    AddOwnPopupsOver({place.right - 3, place.bottom - 3, place.right + 4, place.bottom + 4}, places);
+    AddOwnPopupsOver({place.right - 3, place.bottom - 3, place.right + 4, place.bottom + 4},
+                     places);
     ASSERT_EQ(places.count, 1u) << "the area over its corner did not leave it out";
     const ::ScreenRect whole = {place.left, place.top, place.right, place.bottom};
     EXPECT_EQ(places.rects[0], whole);
