@@ -18,6 +18,7 @@ void ShowLiveReadout(const PixelBytes& pixel) {
         ShowName(readout.colour); // named once for each colour shown, not each pass
     }
     ShownColour = readout.colour; // the colour the frozen distance is measured from
+    UnderColour.reset();          // compared with nothing until frozen
     const HWND fields[] = {RedDecField,  RedHexField,  GreenDecField, GreenHexField,
                            BlueDecField, BlueHexField, ResField};
     for (std::size_t i = 0; i < readout.texts.size(); ++i) {
@@ -29,7 +30,8 @@ void ShowLiveReadout(const PixelBytes& pixel) {
 void ShowDistance(const PixelBytes& pixel) {
     const Colour frozen = ShownColour.value_or(Colour{});
     WriteField(MainWindow, DecimalText(ColourDistance(pixel, frozen)));
-    ShowContrast(frozen, ColourOf(pixel));
+    UnderColour = ColourOf(pixel);
+    ShowContrast(frozen, *UnderColour);
 }
 
 void ShowPosition(LONG x, LONG y) {

@@ -2,6 +2,7 @@
 
 #include "colour/colour_name.h"
 #include "colour/formats.h"
+#include "colour/readers.h"
 #include "face/help_window.h"
 #include "face/keys.h"
 #include "input/copy_colour.h"
@@ -17,10 +18,16 @@
 namespace {
 
 // Item identifiers: the formats from 1 on, the keyword, keys and help, the
-// recent picks from 101 on.
+// pair's distance for each reader, the contrast report, the colour as each
+// colour-blind reader sees it, the recent picks from 101 on.
 constexpr UINT FirstFormatItem = 1;
 constexpr UINT KeywordItem = 50;
 constexpr UINT HelpItem = 60;
+constexpr UINT FirstDistanceItem = 70;
+constexpr UINT ReportItem = 80;
+constexpr UINT FirstViewItem = 90;
+constexpr Reader Readers[] = {Reader::Normal, Reader::Protanopia, Reader::Deuteranopia};
+constexpr Reader ColourBlindReaders[] = {Reader::Protanopia, Reader::Deuteranopia};
 constexpr UINT FirstPickItem = 101;
 
 // A recent pick's swatch: its colour within a grey line, 20 x 12 at 96 DPI
@@ -80,6 +87,31 @@ void AppendKeyword(HMENU menu, const Colour& colour, const Keyword& keyword) {
     *at++ = L'\t';
     Widened(at, NameOf(colour).view());
     AppendMenuW(menu, MF_STRING, KeywordItem, text.data());
+}
+
+// For every reader, under the formats: while frozen, first the pair's
+// distance as each reader sees it and the whole report; then the colour as
+// each colour-blind reader sees it, its #RRGGBB and its name in words.
+void AppendReaders(HMENU menu, const Colour& colour, const std::optional<Colour>& under) {
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    if (under) {
+        for (UINT i = 0; i < std::size(Readers); ++i) {
+            AppendText(menu, 0, FirstDistanceItem + i,
+                       DistanceLine(colour, *under, Readers[i]).c_str());
+        }
+        AppendText(menu, 0, ReportItem, "Copy the contrast report");
+    }
+    // "Protanopia sees #6D5F00, dark yellow": longer than a FormatText holds.
+    for (UINT i = 0; i < std::size(ColourBlindReaders); ++i) {
+        const Colour seen = SeenBy(colour, ColourBlindReaders[i]);
+        char text[3 * FormatText::Capacity] = {};
+        lstrcpyA(text, ReaderName(ColourBlindReaders[i]));
+        lstrcatA(text, " sees ");
+        lstrcatA(text, FormatColour(ColourFormat::Hex, seen).c_str());
+        lstrcatA(text, ", ");
+        lstrcatA(text, NameOf(seen).c_str());
+        AppendText(menu, 0, FirstViewItem + i, text);
+    }
 }
 
 // A recent pick's item: its #RRGGBB and its name in words.
@@ -143,6 +175,8 @@ LRESULT CALLBACK DisplayFieldProc(HWND field, UINT message, WPARAM wParam, LPARA
 
 void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
     const std::optional<Colour> shown = ShownColour; // as the menu opens
+    const std::optional<Colour> under =
+        ReadCaption(StartStopButton) == LiveCaption ? std::nullopt : UnderColour;
     const RecentPicks picks = RecentColours;
     Swatches swatches; // outlive the menu, which draws them
     PopupMenu menu;
@@ -154,6 +188,7 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
         AppendFormats(menu.get(), *shown);
         keyword = NearestKeyword(*shown);
         AppendKeyword(menu.get(), *shown, keyword);
+        AppendReaders(menu.get(), *shown, under);
     } else {
         AppendText(menu.get(), MF_GRAYED, 0, "No colour read yet");
     }
@@ -170,6 +205,18 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
         CopyColourAs(window, AllFormats[chosen - FirstFormatItem], *shown);
     } else if (shown && chosen == KeywordItem) {
         CopyText(window, *shown, keyword.name);
+    } else if (shown && under && chosen >= FirstDistanceItem &&
+               chosen < FirstDistanceItem + std::size(Readers)) {
+        CopyText(window, *shown, DistanceLine(*shown, *under, Readers[chosen - FirstDistanceItem]));
+    } else if (shown && under && chosen == ReportItem) {
+        const std::array<FormatText, 5> report = ContrastReport(*shown, *under);
+        FormatText sign;
+        sign.Put("contrast report");
+        CopyLines(window, *shown, report, sign);
+    } else if (shown && chosen >= FirstViewItem &&
+               chosen < FirstViewItem + std::size(ColourBlindReaders)) {
+        const Colour seen = SeenBy(*shown, ColourBlindReaders[chosen - FirstViewItem]);
+        CopyText(window, seen, FormatColour(ColourFormat::Hex, seen));
     } else if (chosen == HelpItem) {
         ShowHelpWindow();
     } else if (chosen >= FirstPickItem && chosen < FirstPickItem + picks.View().size()) {

@@ -4,6 +4,8 @@
 #include "colour/formats.h"
 #include "shared/shared.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -13,13 +15,18 @@ constexpr UINT RetryMs = 25;
 constexpr int Tries = 20; // half a second in all, never blocking the window
 constexpr UINT SignMs = 1000;
 
-FormatText PendingText;
+// The text to put on the clipboard, its lines ended by CR LF, and what the
+// "Copied" sign names.
+constexpr std::size_t MostLines = 5;
+std::array<char, MostLines*(FormatText::Capacity + 2) + 1> PendingText{};
+std::size_t PendingLength = 0;
+FormatText PendingSign;
 int TriesLeft = 0;
 
 // The text on the open clipboard as CF_TEXT; the platform offers it as
 // CF_UNICODETEXT and CF_OEMTEXT too. False if the platform refuses.
-bool PutText(const FormatText& code) {
-    const std::size_t size = code.view().size() + 1;
+bool PutText() {
+    const std::size_t size = PendingLength + 1;
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
     if (memory == nullptr) {
         return false;
@@ -29,7 +36,7 @@ bool PutText(const FormatText& code) {
         GlobalFree(memory);
         return false;
     }
-    std::memcpy(chars, code.c_str(), size);
+    std::memcpy(chars, PendingText.data(), size);
     GlobalUnlock(memory);
     if (SetClipboardData(CF_TEXT, memory) == nullptr) {
         GlobalFree(memory); // still ours
@@ -40,22 +47,22 @@ bool PutText(const FormatText& code) {
 
 enum class Put { Done, Busy, Failed };
 
-Put PutOnClipboard(const FormatText& code) {
+Put PutOnClipboard() {
     if (!OpenClipboard(MainWindow)) {
         return Put::Busy; // another program holds it
     }
-    const bool done = EmptyClipboard() && PutText(code);
+    const bool done = EmptyClipboard() && PutText();
     return CloseClipboard() && done ? Put::Done : Put::Failed;
 }
 
 void ShowCopiedSign() {
     char text[8 + FormatText::Capacity] = "Copied ";
-    std::strcat(text, PendingText.c_str());
+    std::strcat(text, PendingSign.c_str());
     CopiedSign.Show(text, SignMs);
 }
 
 void TryToCopy(HWND window) {
-    switch (PutOnClipboard(PendingText)) {
+    switch (PutOnClipboard()) {
     case Put::Done:
         TriesLeft = 0;
         KillTimer(window, RetryTimerId);
@@ -75,11 +82,28 @@ void TryToCopy(HWND window) {
 
 } // namespace
 
-void CopyText(HWND window, const Colour& colour, const FormatText& text) {
+void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
+               const FormatText& sign) {
     RecentColours.Add(colour);
-    PendingText = text;
+    lines = lines.first(std::min(lines.size(), MostLines));
+    PendingLength = 0;
+    for (const FormatText& line : lines) {
+        if (PendingLength > 0) {
+            PendingText[PendingLength++] = '\r';
+            PendingText[PendingLength++] = '\n';
+        }
+        for (const char c : line.view()) {
+            PendingText[PendingLength++] = c;
+        }
+    }
+    PendingText[PendingLength] = '\0';
+    PendingSign = sign;
     TriesLeft = Tries;
     TryToCopy(window);
+}
+
+void CopyText(HWND window, const Colour& colour, const FormatText& text) {
+    CopyLines(window, colour, {&text, 1}, text);
 }
 
 void CopyShownColour(HWND window) {

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 // Copies the colour shown, if any. Another program may hold the clipboard
 // open: then it tries again for a short while, from timer messages to
 // `window`, never blocking; if it still cannot have it, nothing is copied
@@ -18,6 +20,10 @@ void CopyShownColour(HWND window);
 void CopyColourAs(HWND window, ColourFormat format, const Colour& colour);
 // Copies a text of the colour (its nearest CSS keyword, say) the same way.
 void CopyText(HWND window, const Colour& colour, const FormatText& text);
+// Copies lines about the colour (a report), each ended by CR LF but the
+// last, the same way; the sign says "Copied" and `sign`. At most 5 lines.
+void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
+               const FormatText& sign);
 
 // The handler of the timers that CopyShownColour sets on `window`; false if
 // the timer is not one of them.

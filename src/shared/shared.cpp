@@ -7,6 +7,7 @@ FontHandle UiFont;
 int UiDpi = DefaultDpi;
 RECT WorkArea = {0, 0, 0, 0};
 std::optional<Colour> ShownColour;
+std::optional<Colour> UnderColour;
 RecentPicks RecentColours;
 std::atomic<bool> MenuOpen{false};
 std::atomic<HWND> HelpWindow{nullptr};

@@ -98,6 +98,11 @@ void WriteText(HWND window, std::string_view text, const char* chars);
 // or the frozen one; empty before any has been shown.
 extern std::optional<Colour> ShownColour;
 
+// On the UI thread, while frozen: the colour under the pointer at the last
+// reading outside Huepeek, which the frozen colour is compared with; empty
+// while live.
+extern std::optional<Colour> UnderColour;
+
 // On the UI thread: the colours frozen and copied last, newest first.
 extern RecentPicks RecentColours;
 

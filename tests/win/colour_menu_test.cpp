@@ -6,6 +6,7 @@
 //
 // Environment: HUEPEEK_EXE, the program to test (the win64 build, or the
 // shipped 32-bit exe).
+#include "colour/readers.h"
 #include "colour_target.h"
 #include "expected_controls.h"
 #include "platform/pixel_buffer.h"
@@ -177,7 +178,8 @@ TEST_F(ColourMenuTest, TheKeywordItemCopiesTheNearestKeyword) {
     EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "green"; }))
         << ForeignText(name);
     ASSERT_TRUE(RightClickLabel()) << "no menu";
-    Choose(7); // the first recent pick: the colour the keyword was copied of
+    Choose(9); // the formats, the keyword, the two views, then the first recent pick:
+               // the colour the keyword was copied of
     ASSERT_TRUE(MenuGone());
     EXPECT_TRUE(program_->CaptionIs("Start"));
     EXPECT_TRUE(program_->ColourTextsAre(Texts123456));
@@ -205,7 +207,7 @@ TEST_F(ColourMenuTest, ARecentPickFreezesHuepeekOnItsColour) {
     ASSERT_TRUE(FreezeAndResumeAt(onC_)); // newest first: C, B, A
     PressWith(VK_SHIFT, VK_F10);
     ASSERT_TRUE(MenuShows());
-    Choose(8); // the five formats, the keyword, then the second pick
+    Choose(10); // the five formats, the keyword, the two views, then the second pick
     ASSERT_TRUE(MenuGone());
     EXPECT_TRUE(program_->CaptionIs("Start"));
     EXPECT_TRUE(program_->ColourTextsAre(TextsB));
@@ -219,6 +221,47 @@ TEST_F(ColourMenuTest, ARecentPickFreezesHuepeekOnItsColour) {
     EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(contrast) == "1.67:1\nfails"; }))
         << ForeignText(contrast);
     EXPECT_TRUE(IsWindowVisible(contrast));
+}
+
+// For every reader: live, the colour as protanopia and deuteranopia see it,
+// each copied as its #RRGGBB; frozen, first the pair's distance for each
+// reader, each copied as its line, and the whole report, a line each.
+TEST_F(ColourMenuTest, TheReadersItemsCopyTheViewsTheDistancesAndTheReport) {
+    const Colour a = {86, 52, 18};
+    const Colour b = {200, 10, 90};
+    ASSERT_TRUE(Activate());
+    ASSERT_TRUE(MoveMouse(onA_) && program_->PositionIs(onA_.x, onA_.y));
+    PressWith(VK_SHIFT, VK_F10);
+    ASSERT_TRUE(MenuShows());
+    Choose(8); // the formats, the keyword, then deuteranopia's view
+    ASSERT_TRUE(MenuGone());
+    const std::string view(FormatColour(ColourFormat::Hex, SeenBy(a, Reader::Deuteranopia)).view());
+    EXPECT_TRUE(program_->WaitFor([&] { return XClipboardText() == view; })) << XClipboardText();
+
+    PressKey(VK_SPACE); // frozen on A, the pointer then on B
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    ASSERT_TRUE(MoveMouse(onB_) && program_->PositionIs(onB_.x, onB_.y));
+    const HWND contrast = program_->Child(static_cast<int>(ContrastIndex));
+    ASSERT_TRUE(program_->WaitFor([&] { return !ForeignText(contrast).empty(); }));
+    PressWith(VK_SHIFT, VK_F10);
+    ASSERT_TRUE(MenuShows());
+    Choose(8); // the formats, the keyword, normal vision, then protanopia's distance
+    ASSERT_TRUE(MenuGone());
+    const std::string distance(DistanceLine(a, b, Reader::Protanopia).view());
+    EXPECT_TRUE(program_->WaitFor([&] { return XClipboardText() == distance; }))
+        << XClipboardText();
+
+    PressWith(VK_SHIFT, VK_F10);
+    ASSERT_TRUE(MenuShows());
+    Choose(10); // after the three distances: the report
+    ASSERT_TRUE(MenuGone());
+    std::string report;
+    for (const FormatText& line : ContrastReport(a, b)) {
+        report += (report.empty() ? "" : "\r\n") + std::string(line.view());
+    }
+    EXPECT_TRUE(program_->WaitFor([&] { return ClipboardText() == report; })) << ClipboardText();
+    EXPECT_EQ(report.substr(0, 7), "WCAG 2 ");
+    EXPECT_TRUE(program_->CaptionIs("Start")) << "a copy resumed the readout";
 }
 
 TEST_F(ColourMenuTest, TheRecentPicksAreSwatchesOfTheirColours) {

@@ -1,0 +1,100 @@
+#include "colour/readers.h"
+
+#include "colour/contrast.h"
+
+#include <cmath>
+
+namespace {
+
+// "N.N" of a distance from 0 on, rounded to one decimal, which it always shows.
+void PutTenths(FormatText& text, double value) {
+    const auto tenths = static_cast<std::int32_t>(value * 10 + 0.5);
+    text.PutFixed(tenths / 10, 0);
+    text.Put('.');
+    text.Put(static_cast<char>('0' + tenths % 10));
+}
+
+} // namespace
+
+const char* ApcaUseWords(ApcaUse use) {
+    switch (use) {
+    case ApcaUse::PreferredBody:
+        return "preferred for body text";
+    case ApcaUse::BodyText:
+        return "body text";
+    case ApcaUse::ContentText:
+        return "other content text";
+    case ApcaUse::LargeText:
+        return "large text, headlines";
+    case ApcaUse::NonText:
+        return "non-text, least for text";
+    case ApcaUse::Seen:
+        return "only seen, not read";
+    case ApcaUse::Invisible:
+        break;
+    }
+    return "too faint to see";
+}
+
+FormatText WcagLine(const Colour& text, const Colour& background) {
+    FormatText line;
+    line.Put("WCAG 2 ");
+    const ContrastText contrast = ContrastTextOf(text, background);
+    for (const char c : contrast.view()) {
+        line.Put(c == '\n' ? ' ' : c);
+    }
+    return line;
+}
+
+FormatText ApcaLine(const Colour& text, const Colour& background) {
+    const double lc = ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
+    FormatText line;
+    line.Put("APCA Lc ");
+    line.PutFixed(TruncatedLc(lc), 0);
+    line.Put(' ');
+    line.Put(ApcaUseWords(ApcaUseOf(lc)));
+    return line;
+}
+
+const char* ReaderName(Reader reader) {
+    switch (reader) {
+    case Reader::Protanopia:
+        return "Protanopia";
+    case Reader::Deuteranopia:
+        return "Deuteranopia";
+    case Reader::Normal:
+        break;
+    }
+    return "Normal vision";
+}
+
+Colour SeenBy(const Colour& colour, Reader reader) {
+    switch (reader) {
+    case Reader::Protanopia:
+        return SimulatedView(colour, ColourVision::Protanopia);
+    case Reader::Deuteranopia:
+        return SimulatedView(colour, ColourVision::Deuteranopia);
+    case Reader::Normal:
+        break;
+    }
+    return colour;
+}
+
+FormatText DistanceLine(const Colour& a, const Colour& b, Reader reader) {
+    const double distance = OklabDistance(SeenBy(a, reader), SeenBy(b, reader));
+    FormatText line;
+    line.Put(ReaderName(reader));
+    line.Put(' ');
+    PutTenths(line, distance);
+    if (distance < LookTheSameBelow) {
+        line.Put(", look the same");
+    }
+    return line;
+}
+
+std::array<FormatText, 5> ContrastReport(const Colour& text, const Colour& background) {
+    return {WcagLine(text, background), ApcaLine(text, background),
+            DistanceLine(text, background, Reader::Normal),
+            DistanceLine(text, background, Reader::Protanopia),
+            DistanceLine(text, background, Reader::Deuteranopia)};
+}

@@ -1,0 +1,71 @@
+// What the colour menu says for every reader: the lines of the contrast
+// report and the distances, with their words.
+#include "colour/readers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The figures are apca-w3's and colorjs.io's for each pair (and, for the
+// views, python3-colorspacious's colours).
+TEST(Readers, TheReportHasALineForEachMeasureInOrder) {
+    struct Case {
+        Colour text;
+        Colour background;
+        const char* lines[5];
+    };
+    const Case cases[] = {
+        {{0, 0, 0},
+         {255, 255, 255},
+         {"WCAG 2 21.00:1 AAA", "APCA Lc 106 preferred for body text", "Normal vision 100.0",
+          "Protanopia 100.0", "Deuteranopia 100.0"}},
+        {{255, 255, 255},
+         {0, 0, 0},
+         {"WCAG 2 21.00:1 AAA", "APCA Lc -107 preferred for body text", "Normal vision 100.0",
+          "Protanopia 100.0", "Deuteranopia 100.0"}},
+        // A red and a green of about the same lightness: far apart for normal
+        // vision, close for both colour-blind readers, and no contrast to read.
+        {{255, 40, 40},
+         {40, 145, 40},
+         {"WCAG 2 1.08:1 fails", "APCA Lc 0 too faint to see", "Normal vision 35.8",
+          "Protanopia 10.4", "Deuteranopia 9.1"}},
+        {{7, 7, 7},
+         {119, 119, 119},
+         {"WCAG 2 4.49:1 AA large", "APCA Lc 32 non-text, least for text", "Normal vision 44.1",
+          "Protanopia 44.1", "Deuteranopia 44.1"}},
+        {{128, 128, 128},
+         {128, 128, 129},
+         {"WCAG 2 1.00:1 fails", "APCA Lc 0 too faint to see", "Normal vision 0.2, look the same",
+          "Protanopia 0.2, look the same", "Deuteranopia 0.2, look the same"}},
+    };
+    for (const Case& c : cases) {
+        const std::array<FormatText, 5> report = ContrastReport(c.text, c.background);
+        for (std::size_t i = 0; i < report.size(); ++i) {
+            EXPECT_EQ(report[i].view(), c.lines[i]);
+        }
+    }
+}
+
+TEST(Readers, EachApcaLevelHasItsWords) {
+    const char* words[] = {"too faint to see",         "only seen, not read",
+                           "non-text, least for text", "large text, headlines",
+                           "other content text",       "body text",
+                           "preferred for body text"};
+    const ApcaUse uses[] = {ApcaUse::Invisible,    ApcaUse::Seen,        ApcaUse::NonText,
+                            ApcaUse::LargeText,    ApcaUse::ContentText, ApcaUse::BodyText,
+                            ApcaUse::PreferredBody};
+    for (std::size_t i = 0; i < std::size(uses); ++i) {
+        EXPECT_STREQ(ApcaUseWords(uses[i]), words[i]);
+    }
+}
+
+// What "vivid red" becomes: dark yellows and olives for both.
+TEST(Readers, RedAsColourBlindReadersSeeIt) {
+    EXPECT_EQ(SeenBy({255, 0, 0}, Reader::Normal), (Colour{255, 0, 0}));
+    EXPECT_EQ(SeenBy({255, 0, 0}, Reader::Protanopia), (Colour{109, 95, 0}));
+    EXPECT_EQ(SeenBy({255, 0, 0}, Reader::Deuteranopia), (Colour{163, 144, 0}));
+}
+
+} // namespace
