@@ -138,9 +138,9 @@ TEST(KeyTable, TheProgramCarriesItWholeInPlainText) {
     }
     expected.emplace_back();
     EXPECT_EQ(flat, expected);
-    EXPECT_EQ(AboutLines, std::string(VersionLine) + "\n" + std::string(LicenceLine) + "\n" +
-                              std::string(ReadMoreLine));
-    EXPECT_EQ(VersionLine, "Huepeek " HUEPEEK_VERSION);
+    // The version as CMake's project() sets it, the licence, where to read more.
+    EXPECT_TRUE(AboutLines.starts_with("Huepeek " HUEPEEK_VERSION "\nMIT licence\nMore in "))
+        << AboutLines;
 }
 
 // The README's table of keys is the table (tools/key_table --markdown writes it).

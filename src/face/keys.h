@@ -107,12 +107,7 @@ inline constexpr std::array<char, FlatKeysSize()> FlatKeys = [] {
     return flat;
 }();
 
-// Below the keys: the version, the licence and where to read more.
-inline constexpr std::string_view VersionLine = "Huepeek " HUEPEEK_VERSION;
-inline constexpr std::string_view LicenceLine = "MIT licence";
-inline constexpr std::string_view ReadMoreLine =
-    "More in README.txt beside Huepeek.exe in the release zip";
-// The three as the help window shows them, one a line.
+// Below the keys, a line each: the version, the licence and where to read more.
 inline constexpr std::string_view AboutLines =
     "Huepeek " HUEPEEK_VERSION "\nMIT licence"
     "\nMore in README.txt beside Huepeek.exe in the release zip";
