@@ -11,6 +11,9 @@ DPI_WINEPREFIX="$HUEPEEK_ROOT/build/wineprefix-dpi"
 # the shipped 32-bit program is tested too.
 MONITORS_WINEPREFIX="$HUEPEEK_ROOT/build/wineprefix-monitors"
 export WINEDEBUG=-all
+# Debian's Python, with the python3-* packages installed here, whichever
+# python3 comes first on the PATH.
+PYTHON=/usr/bin/python3
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
@@ -97,13 +100,32 @@ install_browsers() {
         chromium firefox-esr
 }
 
+# The references the colour maths is checked against in every run: Debian's
+# python3-colorspacious, and npm's apca-w3 and colorjs.io at the versions of
+# tests/reference/package-lock.json, installed under build/oracles (again only
+# when the lock file changes). Node.js and npm come with this kind of machine;
+# Debian's are installed where they are missing.
+ORACLES="$HUEPEEK_ROOT/build/oracles"
+install_oracles() {
+    install_missing "the colour references' Python (about 5 packages)" python3-colorspacious python3-numpy
+    command -v node >/dev/null && command -v npm >/dev/null ||
+        install_missing "Node.js and npm, to run the colour references" nodejs npm
+    local lock="$HUEPEEK_ROOT/tests/reference/package-lock.json"
+    cmp -s "$lock" "$ORACLES/package-lock.json" && [ -d "$ORACLES/node_modules" ] && return
+    stage "installing the colour references from npm: apca-w3 and colorjs.io (a few seconds)"
+    rm -rf "$ORACLES"
+    mkdir -p "$ORACLES"
+    cp "$HUEPEEK_ROOT/tests/reference/package.json" "$lock" "$ORACLES/"
+    (cd "$ORACLES" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+}
+
 # Paints every format's texts in both browsers and reads them back; one line
 # a format and browser, prefixed with the tier.
 #   browser_tier <junit file> sample <seed> <count>  |  browser_tier <junit file> all
 browser_tier() {
     local junit=$1
     shift
-    python3 "$HUEPEEK_ROOT/tests/browser/readback.py" "$@" "$junit" 2>&1 | sed -u 's/^/    [browsers] /'
+    "$PYTHON" "$HUEPEEK_ROOT/tests/browser/readback.py" "$@" "$junit" 2>&1 | sed -u 's/^/    [browsers] /'
 }
 
 # matplotlib, for the scripts that draw the figures of docs/.
@@ -138,7 +160,7 @@ i386_mode() {
         return
     fi
     mkdir -p "$HUEPEEK_ROOT/build"
-    python3 "$HUEPEEK_ROOT/scripts/i386_probe" "$HUEPEEK_ROOT/build/i386-probe"
+    "$PYTHON" "$HUEPEEK_ROOT/scripts/i386_probe" "$HUEPEEK_ROOT/build/i386-probe"
     local status=0
     "$HUEPEEK_ROOT/build/i386-probe" 2>/dev/null || status=$?
     if [ "$status" -eq 42 ]; then echo native; else echo none; fi
@@ -330,7 +352,11 @@ make_prefix() {
         # Wine copies its own DLLs into every prefix, 1.2 GB: links to them instead.
         local lib=/usr/lib/x86_64-linux-gnu/wine seen=/usr/lib/x86_64-linux-gnu/wine
         [ ${#WINE_IN[@]} -eq 0 ] || seen=$DEBIAN13_ROOT$lib
-        python3 "$HUEPEEK_ROOT/scripts/link_prefix_dlls" "$WINEPREFIX" "$lib" "$seen" >/dev/null
+        # Only a saving of disk: a prefix whose copies stay works as well.
+        if ! "$PYTHON" "$HUEPEEK_ROOT/scripts/link_prefix_dlls" "$WINEPREFIX" "$lib" "$seen" >/dev/null; then
+            echo "Wine's DLLs in ${WINEPREFIX#"$HUEPEEK_ROOT/"} stay copies: they could not be linked" >&2
+            ls -la "$HUEPEEK_ROOT/scripts" >&2 || true
+        fi
     fi
     give_prefix_marlett "$WINEPREFIX"
     # Let Wine draw the window caption itself: there is no window manager under Xvfb.
@@ -384,7 +410,7 @@ WINEPREFIX13="$HUEPEEK_ROOT/build/wineprefix13"
 # The mirror that apt's sources name for this Debian release (never a host
 # written into the tree).
 debian_mirror() {
-    python3 - <<'PY'
+    "$PYTHON" - <<'PY'
 import glob, re
 codename = dict(l.rstrip().split("=", 1) for l in open("/etc/os-release") if "=" in l)
 codename = codename.get("VERSION_CODENAME", "").strip('"')
@@ -444,7 +470,13 @@ make_debian13_root() {
     [ -n "$mirror" ] || { echo "no Debian mirror in apt's sources" >&2; return 1; }
     stage "making build/debian13, a Debian 13 root for Debian 13's Wine, from $mirror" \
         "(about 2 minutes, once)"
-    rm -rf "$new" "$DEBIAN13_ROOT"
+    # Never through a mount: a run cut short where mounts could not be kept
+    # private may have left /dev or the work tree bound into the root.
+    local mount
+    for mount in $(findmnt -rn -o TARGET | grep -E "^$DEBIAN13_ROOT(\.new)?/" | sort -r); do
+        as_root umount -l "$mount" || true
+    done
+    rm -rf --one-file-system "$new" "$DEBIAN13_ROOT"
     if ! as_root debootstrap --variant=minbase trixie "$new" "$mirror" >"$log" 2>&1; then
         tail -n 20 "$log" >&2
         return 1
