@@ -60,3 +60,15 @@ add_test(NAME release_is_reproducible_and_whole
          COMMAND ${CMAKE_SOURCE_DIR}/tests/native/release_check.sh ${CMAKE_SOURCE_DIR}
                  ${HUEPEEK_SHIPPED_EXE})
 set_tests_properties(release_is_reproducible_and_whole PROPERTIES TIMEOUT 600)
+
+# The colour maths against the references themselves, run by node and
+# Debian's Python in the same run (tests/native/oracle_check.sh).
+add_executable(oracle_check tests/native/oracle_check.cpp)
+target_link_libraries(oracle_check PRIVATE huepeek_readout)
+target_compile_options(oracle_check PRIVATE ${HUEPEEK_WARNINGS})
+foreach(check apca deltaeok views every-view)
+    add_test(NAME matches_its_reference_${check}
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/native/oracle_check.sh ${check}
+                     $<TARGET_FILE:oracle_check>)
+    set_tests_properties(matches_its_reference_${check} PROPERTIES TIMEOUT 300)
+endforeach()
