@@ -17,23 +17,9 @@ void PutTenths(FormatText& text, double value) {
 } // namespace
 
 const char* ApcaUseWords(ApcaUse use) {
-    switch (use) {
-    case ApcaUse::PreferredBody:
-        return "preferred for body text";
-    case ApcaUse::BodyText:
-        return "body text";
-    case ApcaUse::ContentText:
-        return "other content text";
-    case ApcaUse::LargeText:
-        return "large text, headlines";
-    case ApcaUse::NonText:
-        return "non-text, least for text";
-    case ApcaUse::Seen:
-        return "only seen, not read";
-    case ApcaUse::Invisible:
-        break;
-    }
-    return "too faint to see";
+    static constexpr const char* Words[] = {"invisible", "faint", "non-text", "large",
+                                            "content",   "body",  "fluent"};
+    return Words[static_cast<int>(use)];
 }
 
 FormatText WcagLine(const Colour& text, const Colour& background) {
@@ -46,14 +32,27 @@ FormatText WcagLine(const Colour& text, const Colour& background) {
     return line;
 }
 
-FormatText ApcaLine(const Colour& text, const Colour& background) {
+namespace {
+
+// "<lead>N<gap><use>", N the pair's Lc cut toward zero.
+FormatText LcText(const Colour& text, const Colour& background, const char* lead, char gap) {
     const double lc = ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
     FormatText line;
-    line.Put("APCA Lc ");
+    line.Put(lead);
     line.PutFixed(TruncatedLc(lc), 0);
-    line.Put(' ');
+    line.Put(gap);
     line.Put(ApcaUseWords(ApcaUseOf(lc)));
     return line;
+}
+
+} // namespace
+
+FormatText ApcaLine(const Colour& text, const Colour& background) {
+    return LcText(text, background, "APCA Lc ", ' ');
+}
+
+FormatText ApcaCornerText(const Colour& text, const Colour& background) {
+    return LcText(text, background, "Lc ", '\n');
 }
 
 const char* ReaderName(Reader reader) {

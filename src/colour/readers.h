@@ -11,14 +11,23 @@
 
 #include <array>
 
-// The words for what a pair allows at each of APCA's levels.
+// The use a pair allows at each of APCA's levels, in a word narrow enough
+// for the corner, from APCA's own terms: "fluent" (from Lc 90, preferred for
+// fluent reading of body text), "body" (75, body text), "content" (60, other
+// content text), "large" (45, large text and headlines), "non-text" (30,
+// also the least for any text), "faint" (15, the least a thing is seen at)
+// and "invisible" (under 15).
 const char* ApcaUseWords(ApcaUse use);
 
 // "WCAG 2 4.49:1 AA large": the ratio truncated, and the level.
 FormatText WcagLine(const Colour& text, const Colour& background);
 
-// "APCA Lc -59 large text, headlines": Lc cut toward zero, and its use.
+// "APCA Lc -59 large": Lc cut toward zero, and its use.
 FormatText ApcaLine(const Colour& text, const Colour& background);
+
+// The same as the corner shows it beside the WCAG figure, narrow enough for
+// its field: "Lc -59", then the use on a line of its own.
+FormatText ApcaCornerText(const Colour& text, const Colour& background);
 
 // The readers the colour menu speaks for, and their names there.
 enum class Reader { Normal, Protanopia, Deuteranopia };

@@ -1,16 +1,18 @@
 #include "colour/recent_picks.h"
 
-#include <algorithm>
-
 void RecentPicks::Add(const Colour& colour) {
-    const auto end = colours_.begin() + static_cast<std::ptrdiff_t>(count_);
-    auto found = std::find(colours_.begin(), end, colour);
-    if (found == end) {
+    std::size_t at = 0;
+    while (at < count_ && !(colours_[at] == colour)) {
+        ++at;
+    }
+    if (at == count_) { // new: past eight, the oldest goes
         if (count_ < Most) {
             ++count_;
         }
-        found = colours_.begin() + static_cast<std::ptrdiff_t>(count_ - 1); // the oldest goes
+        at = count_ - 1;
     }
-    std::rotate(colours_.begin(), found, found + 1);
+    for (; at > 0; --at) { // those newer than its place move back one
+        colours_[at] = colours_[at - 1];
+    }
     colours_[0] = colour;
 }

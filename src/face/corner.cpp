@@ -2,6 +2,7 @@
 
 #include "colour/colour_name.h"
 #include "colour/contrast.h"
+#include "colour/readers.h"
 #include "colour/readout.h"
 #include "shared/shared.h"
 
@@ -36,20 +37,30 @@ void ShowName(const Colour& colour) {
     WriteText(NameField, name.view(), name.c_str());
 }
 
+// The WCAG figure in the contrast field, and APCA's in the area's place.
 void ShowContrast(const Colour& frozen, const Colour& under) {
     const ContrastText contrast = ContrastTextOf(frozen, under);
     WriteText(ContrastField, contrast.view(), contrast.c_str());
+    const FormatText apca = ApcaCornerText(frozen, under);
+    WriteText(AreaField, apca.view(), apca.c_str());
     if (!IsWindowVisible(ContrastField)) {
         ShowWindow(ContrastField, SW_SHOWNA);
+        ShowWindow(AreaField, SW_SHOWNA);
     }
 }
 
 void HideContrast() {
     SetWindowTextA(ContrastField, "");
     ShowWindow(ContrastField, SW_HIDE);
+    ShowArea(AreaSide.load()); // the area's place is its own again
 }
 
+// While frozen the contrast holds the area's place; the area shows again on
+// resuming.
 void ShowArea(int side) {
+    if (IsWindowVisible(ContrastField)) {
+        return;
+    }
     SetWindowTextW(AreaField, AreaTextOf(side).c_str());
     ShowWindow(AreaField, side > 1 ? SW_SHOWNA : SW_HIDE);
 }

@@ -2,7 +2,8 @@
 // three static fields whose text a screen reader reads, under the signs. At
 // the top the name of the colour the fields show, in words; below it, while
 // frozen, the contrast of the frozen colour against the colour under the
-// pointer; at the bottom the area a reading averages, when larger than a pixel.
+// pointer, by WCAG 2 and beside it by APCA; while live, at the bottom right,
+// the area a reading averages, when larger than a pixel.
 #pragma once
 
 #include "colour/colour.h"
@@ -18,9 +19,10 @@ void PlaceCornerFields();
 
 // The name of the colour the fields now show: run when that colour changes.
 void ShowName(const Colour& colour);
-// The contrast of the frozen colour against the colour under the pointer.
+// The contrast of the frozen colour against the colour under the pointer:
+// WCAG 2's and APCA's, with the frozen colour as the text.
 void ShowContrast(const Colour& frozen, const Colour& under);
-// Live: nothing to compare with.
+// Live: nothing to compare with, and the area's place its own again.
 void HideContrast();
 // The area a reading averages, named when larger than a pixel.
 void ShowArea(int side);

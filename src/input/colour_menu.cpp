@@ -209,14 +209,11 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
                chosen < FirstDistanceItem + std::size(Readers)) {
         CopyText(window, *shown, DistanceLine(*shown, *under, Readers[chosen - FirstDistanceItem]));
     } else if (shown && under && chosen == ReportItem) {
-        const std::array<FormatText, 5> report = ContrastReport(*shown, *under);
-        FormatText sign;
-        sign.Put("contrast report");
-        CopyLines(window, *shown, report, sign);
+        CopyLines(window, *shown, ContrastReport(*shown, *under), "contrast report");
     } else if (shown && chosen >= FirstViewItem &&
                chosen < FirstViewItem + std::size(ColourBlindReaders)) {
-        const Colour seen = SeenBy(*shown, ColourBlindReaders[chosen - FirstViewItem]);
-        CopyText(window, seen, FormatColour(ColourFormat::Hex, seen));
+        CopyColourAs(window, ColourFormat::Hex,
+                     SeenBy(*shown, ColourBlindReaders[chosen - FirstViewItem]));
     } else if (chosen == HelpItem) {
         ShowHelpWindow();
     } else if (chosen >= FirstPickItem && chosen < FirstPickItem + picks.View().size()) {

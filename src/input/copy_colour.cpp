@@ -16,11 +16,11 @@ constexpr int Tries = 20; // half a second in all, never blocking the window
 constexpr UINT SignMs = 1000;
 
 // The text to put on the clipboard, its lines ended by CR LF, and what the
-// "Copied" sign names.
+// "Copied" sign names (null: the text itself, a single line).
 constexpr std::size_t MostLines = 5;
 std::array<char, MostLines*(FormatText::Capacity + 2) + 1> PendingText{};
 std::size_t PendingLength = 0;
-FormatText PendingSign;
+const char* PendingSign = nullptr;
 int TriesLeft = 0;
 
 // The text on the open clipboard as CF_TEXT; the platform offers it as
@@ -57,7 +57,7 @@ Put PutOnClipboard() {
 
 void ShowCopiedSign() {
     char text[8 + FormatText::Capacity] = "Copied ";
-    std::strcat(text, PendingSign.c_str());
+    std::strcat(text, PendingSign != nullptr ? PendingSign : PendingText.data());
     CopiedSign.Show(text, SignMs);
 }
 
@@ -83,7 +83,7 @@ void TryToCopy(HWND window) {
 } // namespace
 
 void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
-               const FormatText& sign) {
+               const char* sign) {
     RecentColours.Add(colour);
     lines = lines.first(std::min(lines.size(), MostLines));
     PendingLength = 0;
@@ -103,7 +103,7 @@ void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> li
 }
 
 void CopyText(HWND window, const Colour& colour, const FormatText& text) {
-    CopyLines(window, colour, {&text, 1}, text);
+    CopyLines(window, colour, {&text, 1}, nullptr);
 }
 
 void CopyShownColour(HWND window) {

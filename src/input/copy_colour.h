@@ -21,9 +21,10 @@ void CopyColourAs(HWND window, ColourFormat format, const Colour& colour);
 // Copies a text of the colour (its nearest CSS keyword, say) the same way.
 void CopyText(HWND window, const Colour& colour, const FormatText& text);
 // Copies lines about the colour (a report), each ended by CR LF but the
-// last, the same way; the sign says "Copied" and `sign`. At most 5 lines.
+// last, the same way; the sign says "Copied" and `sign` (a text that lasts;
+// null for a single line: the line itself). At most 5 lines.
 void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
-               const FormatText& sign);
+               const char* sign);
 
 // The handler of the timers that CopyShownColour sets on `window`; false if
 // the timer is not one of them.

@@ -38,7 +38,8 @@ extern HWND DecLabel, HexLabel, RedLabel, GreenLabel, BlueLabel, ResLabel, XLabe
 // the name of the colour shown, in words; while frozen, the contrast of the
 // frozen colour against the colour under the pointer (empty while live); the
 // area a reading averages, when larger than one pixel, as text ("5 x 5
-// average", with a multiplication sign; hidden for a single pixel).
+// average", with a multiplication sign; hidden for a single pixel) or, while
+// frozen, in its place the pair's APCA contrast beside the WCAG figure.
 extern HWND NameField;
 extern HWND ContrastField;
 extern HWND AreaField;

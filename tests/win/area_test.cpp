@@ -117,7 +117,6 @@ TEST_F(AreaTest, FrozenTheDistanceContrastAndCopyAreOfTheAverages) {
     ASSERT_TRUE(ShowsGrey(191));
     PressKey(VK_SPACE);
     ASSERT_TRUE(program_->CaptionIs("Start"));
-    EXPECT_TRUE(AreaIs(L"5 \u00d7 5 average")) << "frozen, the area is still named";
 
     ASSERT_TRUE(MoveMouse({350, 130}));
     EXPECT_TRUE(program_->TitleIs("158")) << program_->Title(); // (191, 191, 191) to 100s
@@ -125,6 +124,8 @@ TEST_F(AreaTest, FrozenTheDistanceContrastAndCopyAreOfTheAverages) {
     EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(contrast) == "3.21:1\nAA large"; }))
         << ForeignText(contrast);
     EXPECT_TRUE(IsWindowVisible(contrast));
+    // APCA's figure in the area's place while frozen: -44.99, not yet large text.
+    EXPECT_TRUE(AreaIs(L"Lc -44\nnon-text")) << "frozen, the area's place holds APCA's figure";
     EXPECT_EQ(program_->ColourTexts(), GreyTexts(191)) << "the frozen fields changed";
 
     PressWith(VK_CONTROL, 'C');
@@ -133,6 +134,7 @@ TEST_F(AreaTest, FrozenTheDistanceContrastAndCopyAreOfTheAverages) {
     PressKey(VK_SPACE); // live: the contrast has nothing to say, and hides
     ASSERT_TRUE(program_->CaptionIs("Stop"));
     EXPECT_TRUE(program_->WaitFor([&] { return IsWindowVisible(contrast) == FALSE; }));
+    EXPECT_TRUE(AreaIs(L"5 \u00d7 5 average")) << "live, the area is named again";
     EXPECT_TRUE(ShowsGrey(100));
 }
 

@@ -35,6 +35,15 @@ class ContrastTest : public ::testing::Test {
     bool ContrastIs(const std::string& text) {
         return program_->WaitFor([&] { return Contrast() == text; });
     }
+    // APCA's figure, in the area's place while frozen (hidden while live with
+    // a single pixel read).
+    std::string Apca() const {
+        const HWND field = program_->Child(static_cast<int>(AreaIndex));
+        return IsWindowVisible(field) ? ForeignText(field) : "";
+    }
+    bool ApcaIs(const std::string& text) {
+        return program_->WaitFor([&] { return Apca() == text; });
+    }
     // Clicks Start/Stop, dx pixels right of its centre (two clicks in one
     // place in quick succession would make a double-click).
     bool ClickStartStop(LONG dx) {
@@ -48,19 +57,22 @@ class ContrastTest : public ::testing::Test {
     std::unique_ptr<ProgramUnderTest> program_;
 };
 
-TEST_F(ContrastTest, FrozenItShowsTheTruncatedRatioAndLevelAndLiveNothing) {
+TEST_F(ContrastTest, FrozenItShowsWcagAndApcaTruncatedWithTheirLevelsAndLiveNothing) {
     ASSERT_TRUE(program_->ColourTextsAre(TextsGrey7));
     EXPECT_EQ(Contrast(), "") << "a ratio while live";
 
     ASSERT_TRUE(ClickStartStop(-40)); // the pointer goes over Huepeek: the colour stays
     ASSERT_TRUE(program_->CaptionIs("Start"));
     EXPECT_TRUE(ContrastIs("1.00:1\nfails")) << Contrast();
+    EXPECT_TRUE(ApcaIs("Lc 0\ninvisible")) << Apca();
     ASSERT_TRUE(MoveMouse(on_));
     ASSERT_TRUE(program_->PositionIs(on_.x, on_.y));
 
-    // The colour under the pointer changes: 4.498, which must not show as 4.50 or AA.
+    // The colour under the pointer changes: 4.498, which must not show as 4.50
+    // or AA; APCA's Lc of the frozen grey as text on it is 32.9.
     target_.SetColour(Grey119);
     EXPECT_TRUE(ContrastIs("4.49:1\nAA large")) << Contrast();
+    EXPECT_TRUE(ApcaIs("Lc 32\nnon-text")) << Apca();
     EXPECT_TRUE(program_->TitleIs("194")) << program_->Title();
     EXPECT_EQ(program_->ColourTexts(), TextsGrey7) << "the frozen fields changed";
 
@@ -77,6 +89,7 @@ TEST_F(ContrastTest, FrozenItShowsTheTruncatedRatioAndLevelAndLiveNothing) {
     ASSERT_TRUE(ClickStartStop(40)); // resume
     ASSERT_TRUE(program_->CaptionIs("Stop"));
     EXPECT_TRUE(ContrastIs("")) << Contrast();
+    EXPECT_TRUE(ApcaIs("")) << Apca();
     EXPECT_EQ(program_->Title(), " Huepeek");
 }
 

@@ -246,10 +246,11 @@ std::wstring Wide(const std::string& text) {
 }
 
 // At 96, 144 and 192 DPI every name fits the name field, and the contrast's
-// and the area's widest texts theirs, with the window's font (on Debian 13's
-// Wine the real MS Sans Serif, as Windows draws it: 13 pixels a line at 96
-// DPI; Debian 12's draws a smaller stand-in); the three fields lie in the
-// corner, none over another or over a control.
+// widest texts (WCAG 2's, and APCA's in the area's place) and the area's
+// theirs, with the window's font (on Debian 13's Wine the real MS Sans Serif,
+// as Windows draws it: 13 pixels a line at 96 DPI; Debian 12's draws a
+// smaller stand-in); the three fields lie in the corner, none over another
+// or over a control.
 TEST_F(MainWindowTest, EveryNameFitsItsFieldAndNoCornerFieldOverlapsAnother) {
     const std::vector<std::string> names = EveryName();
     EXPECT_EQ(names.size(), GreyNames.size() + HueWords.size() * (Modifiers.size() + 1));
@@ -261,6 +262,12 @@ TEST_F(MainWindowTest, EveryNameFitsItsFieldAndNoCornerFieldOverlapsAnother) {
         }
         for (const char* contrast : {"21.00:1\nAAA", "18.88:1\nAA large", "1.00:1\nfails"}) {
             EXPECT_TRUE(FitsField(ContrastField, Wide(contrast))) << contrast;
+        }
+        // While frozen the area's place holds APCA's figure: its widest Lc
+        // with each of the uses.
+        for (const char* use :
+             {"fluent", "body", "content", "large", "non-text", "faint", "invisible"}) {
+            EXPECT_TRUE(FitsField(AreaField, Wide(std::string("Lc -107\n") + use))) << use;
         }
         for (const wchar_t* area : {L"15 \u00d7 15 average", L"5 \u00d7 5 average"}) {
             EXPECT_TRUE(FitsField(AreaField, area)) << "an area's text";
