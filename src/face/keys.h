@@ -31,7 +31,8 @@ inline constexpr KeyRow Reading[] = {
 inline constexpr KeyRow Freezing[] = {
     {"Space, or click Start/Stop",
      "Freezes the colour, or resumes. Frozen, the title shows its distance to the colour under "
-     "the pointer, the corner their contrast"},
+     "the pointer, the corner their contrast as text on it: WCAG 2, and APCA's Lc (90 fluent, 75 "
+     "body, 60 content, 45 large text, 30 non-text, 15 faint)"},
     {"Win+Shift+F",
      "Freezes or resumes from any program; hover states and open menus stay (Ctrl+Alt+Shift+F "
      "where another program has it)"},
@@ -53,8 +54,8 @@ inline constexpr KeyRow Averaging[] = {
 inline constexpr KeyRow Copying[] = {
     {"Ctrl+C", "Copies the colour as #RRGGBB"},
     {"Right click, Shift+F10 or the Menu key",
-     "The colour's menu: copy it as hex, rgb(), hsl(), oklch(), numbers or a CSS name; freeze on "
-     "a recent pick"},
+     "The colour's menu: copy it as hex, rgb(), hsl(), oklch(), numbers or a CSS name; see it as "
+     "protanopia and deuteranopia do (simulated); freeze on a recent pick"},
 };
 
 inline constexpr KeyRow Help[] = {

@@ -101,7 +101,7 @@ void AppendReaders(HMENU menu, const Colour& colour, const std::optional<Colour>
         }
         AppendText(menu, 0, ReportItem, "Copy the contrast report");
     }
-    // "Protanopia sees #6D5F00, dark yellow": longer than a FormatText holds.
+    // "Protanopia sees #6D5F00, olive": longer than a FormatText holds.
     for (UINT i = 0; i < std::size(ColourBlindReaders); ++i) {
         const Colour seen = SeenBy(colour, ColourBlindReaders[i]);
         char text[3 * FormatText::Capacity] = {};
