@@ -106,6 +106,34 @@ Colour FromHsl(double hue, double saturation, double lightness) {
     return {ChannelOfEncoded(f(0)), ChannelOfEncoded(f(8)), ChannelOfEncoded(f(4))};
 }
 
+// HSB (HSV), as design tools define it: brightness the largest channel,
+// saturation the range over it, with saturation and brightness in percent.
+Colour FromHsb(double hue, double saturation, double brightness) {
+    const double s = saturation / 100, v = brightness / 100;
+    const auto f = [&](double n) {
+        double k = n + hue / 60;
+        k = k >= 6 ? k - 6 : k; // (n + hue / 60) mod 6, for hue in [0, 360)
+        return v - v * s * std::max(0.0, std::min({k, 4 - k, 1.0}));
+    };
+    return {ChannelOfEncoded(f(5)), ChannelOfEncoded(f(3)), ChannelOfEncoded(f(1))};
+}
+
+// CSS Color 4: hwb() to sRGB, by way of the pure hue hsl(h, 100%, 50%).
+Colour FromHwb(double hue, double whiteness, double blackness) {
+    const double w = whiteness / 100, b = blackness / 100;
+    if (w + b >= 1) {
+        const std::uint8_t grey = ChannelOfEncoded(w / (w + b));
+        return {grey, grey, grey};
+    }
+    const auto f = [&](double n) {
+        double k = n + hue / 30;
+        k = k >= 12 ? k - 12 : k;
+        const double pure = 0.5 - 0.5 * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+        return pure * (1 - w - b) + w;
+    };
+    return {ChannelOfEncoded(f(0)), ChannelOfEncoded(f(8)), ChannelOfEncoded(f(4))};
+}
+
 // CSS Color 4: oklch() to Oklab, to LMS, to XYZ (D65), to linear sRGB.
 Colour FromOklch(double lightnessPercent, double chroma, double hue) {
     constexpr double Pi = 3.14159265358979323846;
@@ -145,6 +173,12 @@ Colour ReadBack(std::string_view text) {
     if (text.size() == 7 && text[0] == '#') {
         return FromHex(text);
     }
+    if (text.size() == 9 && text.starts_with("#FF")) { // #AARRGGBB, opaque
+        return FromHex(text.substr(2));
+    }
+    if (n.size() == 4 && n[3] == 1) { // floats from 0 to 1, with alpha
+        return {ChannelOfEncoded(n[0]), ChannelOfEncoded(n[1]), ChannelOfEncoded(n[2])};
+    }
     if (n.size() != 3) {
         ADD_FAILURE() << "not three numbers: " << text;
         return {};
@@ -154,6 +188,12 @@ Colour ReadBack(std::string_view text) {
     }
     if (text.starts_with("oklch(")) {
         return FromOklch(n[0], n[1], n[2]);
+    }
+    if (text.starts_with("hsb(")) {
+        return FromHsb(n[0], n[1], n[2]);
+    }
+    if (text.starts_with("hwb(")) {
+        return FromHwb(n[0], n[1], n[2]);
     }
     return channels(); // rgb() and the plain numbers
 }
@@ -173,9 +213,17 @@ constexpr const char* NameOf(ColourFormat f) {
     case ColourFormat::Oklch:
         return "oklch";
     case ColourFormat::Numbers:
+        return "numbers";
+    case ColourFormat::Hsb:
+        return "hsb";
+    case ColourFormat::Hwb:
+        return "hwb";
+    case ColourFormat::Argb:
+        return "argb";
+    case ColourFormat::Floats:
         break;
     }
-    return "numbers";
+    return "floats";
 }
 
 // What a canvas stores for a channel: clamped to 0..255, rounded half up.
@@ -258,6 +306,42 @@ const KnownCase KnownColours[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reference, KnownColourTest, ::testing::ValuesIn(KnownColours),
                          [](const auto& param) { return std::string(param.param.hex + 1); });
+
+// The more formats of a few colours, worked by hand from their definitions.
+TEST(MoreFormatsTest, GiveTheTextsTheirDefinitionsGive) {
+    struct Case {
+        Colour colour;
+        const char* hsb;
+        const char* hwb;
+        const char* argb;
+        const char* floats;
+    };
+    const Case cases[] = {
+        {{86, 52, 18},
+         "hsb(30, 79.1%, 33.7%)",
+         "hwb(30 7.1% 66.3%)",
+         "#FF563412",
+         "0.337, 0.204, 0.071, 1.0"},
+        {{0, 0, 0}, "hsb(0, 0%, 0%)", "hwb(0 0% 100%)", "#FF000000", "0.0, 0.0, 0.0, 1.0"},
+        {{255, 255, 255}, "hsb(0, 0%, 100%)", "hwb(0 100% 0%)", "#FFFFFFFF", "1.0, 1.0, 1.0, 1.0"},
+        {{51, 102, 255},
+         "hsb(225, 80%, 100%)",
+         "hwb(225 20% 0%)",
+         "#FF3366FF",
+         "0.2, 0.4, 1.0, 1.0"},
+        {{255, 0, 1},
+         "hsb(359.8, 100%, 100%)",
+         "hwb(359.8 0% 0%)",
+         "#FFFF0001",
+         "1.0, 0.0, 0.004, 1.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatColour(ColourFormat::Hsb, c.colour).view(), c.hsb);
+        EXPECT_EQ(FormatColour(ColourFormat::Hwb, c.colour).view(), c.hwb);
+        EXPECT_EQ(FormatColour(ColourFormat::Argb, c.colour).view(), c.argb);
+        EXPECT_EQ(FormatColour(ColourFormat::Floats, c.colour).view(), c.floats);
+    }
+}
 
 TEST(HslTest, WholePercentsWouldNameANeighbouringColour) {
     const Colour brown = {86, 52, 18};

@@ -52,9 +52,10 @@ std::int32_t RoundedQuotient(std::int32_t n, std::int32_t d) {
     return (2 * n + d) / (2 * d);
 }
 
-void PutHex(FormatText& text, const Colour& c) {
+// "#RRGGBB" after the lead's "#" (or "#AA" with alpha first).
+void PutHex(FormatText& text, const Colour& c, std::string_view lead) {
     constexpr char Digits[] = "0123456789ABCDEF";
-    text.Put('#');
+    text.Put(lead);
     for (const std::uint8_t v : {c.red, c.green, c.blue}) {
         text.Put(Digits[v >> 4]);
         text.Put(Digits[v & 0xf]);
@@ -69,32 +70,95 @@ void PutNumbers(FormatText& text, const Colour& c) {
     text.PutFixed(c.blue, 0);
 }
 
-} // namespace
+// The largest and smallest channel, and the hue in units of 10^-decimals of
+// a degree (0 for a grey), in whole-number arithmetic, so every digit is
+// exactly rounded (half up) on any processor.
+struct HueParts {
+    std::int32_t most = 0;
+    std::int32_t least = 0;
+    std::int32_t hue = 0;
+};
 
-// From the 8-bit values in whole-number arithmetic, so every digit is exactly
-// rounded (half up) on any processor.
-FormatText HslText(const Colour& c, HslDecimals decimals) {
+HueParts HueOf(const Colour& c, int decimals) {
     const std::int32_t r = c.red, g = c.green, b = c.blue;
-    const std::int32_t most = std::max({r, g, b}), least = std::min({r, g, b});
-    const std::int32_t range = most - least, sum = most + least;
-    std::int32_t hue = 0, saturation = 0; // in units of the last decimal
+    HueParts parts = {std::max({r, g, b}), std::min({r, g, b}), 0};
+    const std::int32_t range = parts.most - parts.least;
     if (range != 0) {
         // Sixty degrees per unit of (the other two's difference) / range,
         // counted from red, green or blue, whichever is largest: 60 times
         // this, over range, is the hue.
         std::int32_t sixths = 0;
-        if (most == r) {
+        if (parts.most == r) {
             sixths = (g - b) + (g < b ? 6 * range : 0);
-        } else if (most == g) {
+        } else if (parts.most == g) {
             sixths = (b - r) + 2 * range;
         } else {
             sixths = (r - g) + 4 * range;
         }
-        const std::int32_t turn = 360 * PowerOfTen(decimals.hue);
-        hue = RoundedQuotient(60 * sixths * PowerOfTen(decimals.hue), range) % turn;
-        saturation = RoundedQuotient(100 * PowerOfTen(decimals.saturation) * range,
-                                     std::min(sum, 510 - sum));
+        const std::int32_t turn = 360 * PowerOfTen(decimals);
+        parts.hue = RoundedQuotient(60 * sixths * PowerOfTen(decimals), range) % turn;
     }
+    return parts;
+}
+
+// A share of 255 as a percentage with one decimal, in tenths.
+std::int32_t PercentTenths(std::int32_t part) {
+    return RoundedQuotient(1000 * part, 255);
+}
+
+// "hsb(30, 79.1%, 33.7%)": saturation the range over the largest channel,
+// brightness the largest channel.
+void PutHsb(FormatText& text, const Colour& c) {
+    const HueParts h = HueOf(c, 1);
+    text.Put("hsb(");
+    text.PutFixed(h.hue, 1);
+    text.Put(", ");
+    text.PutFixed(h.most == 0 ? 0 : RoundedQuotient(1000 * (h.most - h.least), h.most), 1);
+    text.Put("%, ");
+    text.PutFixed(PercentTenths(h.most), 1);
+    text.Put("%)");
+}
+
+// "hwb(30 7.1% 66.3%)": whiteness the smallest channel, blackness what the
+// largest lacks of 255.
+void PutHwb(FormatText& text, const Colour& c) {
+    const HueParts h = HueOf(c, 1);
+    text.Put("hwb(");
+    text.PutFixed(h.hue, 1);
+    text.Put(' ');
+    text.PutFixed(PercentTenths(h.least), 1);
+    text.Put("% ");
+    text.PutFixed(PercentTenths(255 - h.most), 1);
+    text.Put("%)");
+}
+
+// "0.337, 0.204, 0.071, 1.0": each channel over 255 to three decimals (two
+// are too few: 0.005 of 255 is more than a step), with alpha; a whole
+// number keeps ".0", so that every one reads as a float.
+void PutFloats(FormatText& text, const Colour& c) {
+    const std::uint8_t values[] = {c.red, c.green, c.blue, 255};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        if (i > 0) {
+            text.Put(", ");
+        }
+        const std::int32_t thousandths = RoundedQuotient(1000 * values[i], 255);
+        text.PutFixed(thousandths, 3);
+        if (thousandths % 1000 == 0) {
+            text.Put(".0");
+        }
+    }
+}
+
+} // namespace
+
+FormatText HslText(const Colour& c, HslDecimals decimals) {
+    const HueParts h = HueOf(c, decimals.hue);
+    const std::int32_t range = h.most - h.least, sum = h.most + h.least;
+    const std::int32_t hue = h.hue; // in units of the last decimal
+    const std::int32_t saturation =
+        range == 0 ? 0
+                   : RoundedQuotient(100 * PowerOfTen(decimals.saturation) * range,
+                                     std::min(sum, 510 - sum));
     const std::int32_t lightness = RoundedQuotient(100 * PowerOfTen(decimals.lightness) * sum, 510);
     FormatText text;
     text.Put("hsl(");
@@ -255,11 +319,17 @@ Oklch OklchOf(const Colour& c) {
     return o;
 }
 
+const char* FormatName(ColourFormat format) {
+    static constexpr const char* Names[] = {"hex", "rgb()", "hsl()", "oklch()", "numbers",
+                                            "HSB", "hwb()", "ARGB",  "floats"};
+    return Names[static_cast<int>(format)];
+}
+
 FormatText FormatColour(ColourFormat format, const Colour& colour) {
     FormatText text;
     switch (format) {
     case ColourFormat::Hex:
-        PutHex(text, colour);
+        PutHex(text, colour, "#");
         break;
     case ColourFormat::Rgb:
         text.Put("rgb(");
@@ -272,6 +342,18 @@ FormatText FormatColour(ColourFormat format, const Colour& colour) {
         return OklchText(colour);
     case ColourFormat::Numbers:
         PutNumbers(text, colour);
+        break;
+    case ColourFormat::Hsb:
+        PutHsb(text, colour);
+        break;
+    case ColourFormat::Hwb:
+        PutHwb(text, colour);
+        break;
+    case ColourFormat::Argb:
+        PutHex(text, colour, "#FF");
+        break;
+    case ColourFormat::Floats:
+        PutFloats(text, colour);
         break;
     }
     return text;

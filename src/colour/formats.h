@@ -18,15 +18,24 @@ enum class ColourFormat {
     Hsl,     // hsl(30, 65.4%, 20.4%)
     Oklch,   // oklch(35.95% 0.06799 62.31)
     Numbers, // 86, 52, 18
+    // The more formats:
+    Hsb,    // hsb(30, 79.1%, 33.7%): HSB (HSV) as Photoshop and Figma show it
+    Hwb,    // hwb(30 7.1% 66.3%): CSS Color 4
+    Argb,   // #FF563412: .NET, WPF and Android, alpha first
+    Floats, // 0.337, 0.204, 0.071, 1.0: Unity, Godot and shaders
 };
 
-inline constexpr std::array<ColourFormat, 5> AllFormats = {ColourFormat::Hex, ColourFormat::Rgb,
-                                                           ColourFormat::Hsl, ColourFormat::Oklch,
-                                                           ColourFormat::Numbers};
+inline constexpr std::array<ColourFormat, 9> AllFormats = {
+    ColourFormat::Hex,   ColourFormat::Rgb,     ColourFormat::Hsl,
+    ColourFormat::Oklch, ColourFormat::Numbers, ColourFormat::Hsb,
+    ColourFormat::Hwb,   ColourFormat::Argb,    ColourFormat::Floats};
+// The menu shows these first; the rest under "More formats".
+inline constexpr std::size_t FirstFormats = 5;
 
 // Decimals of each number. The defaults are the fewest with which the
 // nearest text of every colour reads back exactly (one fewer in any number,
 // and some colour's does not). Trailing zeros and a trailing point are dropped.
+// hsb() and hwb() take one decimal in each number too, and the floats three.
 struct HslDecimals {
     int hue = 1;        // degrees
     int saturation = 1; // %
@@ -65,6 +74,10 @@ class FormatText {
 };
 
 FormatText FormatColour(ColourFormat format, const Colour& colour);
+
+// What a format is called where the program names it: "hex", "rgb()",
+// "hsl()", "oklch()", "numbers", "HSB", "hwb()", "ARGB", "floats".
+const char* FormatName(ColourFormat format);
 
 // hsl() and oklch() with other decimals than the defaults. oklch() gives the
 // nearest text unless Chromium's or Firefox's arithmetic would paint it as a

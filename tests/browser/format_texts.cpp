@@ -1,8 +1,8 @@
 // Writes the texts of one format for a set of colours, as a script that a
 // page of readback.html loads: CASES holds one line a colour, its hex digits
 // (the colour the text must paint), a tab and the text.
-//   format_texts <hex|rgb|hsl|oklch|numbers> range <first> <count>
-//   format_texts <hex|rgb|hsl|oklch|numbers> sample <seed> <count>
+//   format_texts <hex|rgb|hsl|oklch|numbers|hwb> range <first> <count>
+//   format_texts <hex|rgb|hsl|oklch|numbers|hwb> sample <seed> <count>
 // range: the colours first .. first + count - 1 in the order 0xRRGGBB.
 // sample: half at random, half with one or two channels of at most 20 beside
 // the other(s) at random (dark channels beside bright ones), seeded.
@@ -20,11 +20,9 @@ struct Named {
     const char* name;
     ColourFormat format;
 };
-constexpr Named Formats[] = {{"hex", ColourFormat::Hex},
-                             {"rgb", ColourFormat::Rgb},
-                             {"hsl", ColourFormat::Hsl},
-                             {"oklch", ColourFormat::Oklch},
-                             {"numbers", ColourFormat::Numbers}};
+constexpr Named Formats[] = {{"hex", ColourFormat::Hex},         {"rgb", ColourFormat::Rgb},
+                             {"hsl", ColourFormat::Hsl},         {"oklch", ColourFormat::Oklch},
+                             {"numbers", ColourFormat::Numbers}, {"hwb", ColourFormat::Hwb}};
 
 // splitmix64: small, seeded, the same on every machine.
 std::uint64_t Next(std::uint64_t& state) {
@@ -63,7 +61,7 @@ int main(int argc, char** argv) {
     const bool range = argc == 5 && std::strcmp(argv[2], "range") == 0;
     const bool sample = argc == 5 && std::strcmp(argv[2], "sample") == 0;
     if (named == nullptr || (!range && !sample)) {
-        std::fprintf(stderr, "usage: format_texts <hex|rgb|hsl|oklch|numbers> "
+        std::fprintf(stderr, "usage: format_texts <hex|rgb|hsl|oklch|numbers|hwb> "
                              "<range first|sample seed> <count>\n");
         return 2;
     }
