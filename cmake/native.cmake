@@ -6,7 +6,7 @@ enable_testing()
 add_executable(readout_tests tests/readout_test.cpp tests/placement_test.cpp tests/nudge_test.cpp
     tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp tests/area_test.cpp
     tests/formats_test.cpp tests/recent_picks_test.cpp tests/colour_name_test.cpp
-    tests/apca_test.cpp tests/colour_vision_test.cpp tests/readers_test.cpp)
+    tests/apca_test.cpp tests/colour_vision_test.cpp tests/readers_test.cpp tests/palette_test.cpp)
 target_link_libraries(readout_tests PRIVATE huepeek_readout GTest::gtest_main)
 target_include_directories(readout_tests PRIVATE src)
 # Light optimisation (after the build type's -O2), and GoogleTest's header

@@ -84,7 +84,7 @@ endfunction()
 huepeek_windows_test(win_readout_tests tests/readout_test.cpp tests/placement_test.cpp
     tests/nudge_test.cpp tests/loupe_view_test.cpp tests/freeze_key_test.cpp tests/contrast_test.cpp tests/area_test.cpp
     tests/formats_test.cpp tests/recent_picks_test.cpp tests/colour_name_test.cpp
-    tests/apca_test.cpp tests/colour_vision_test.cpp tests/readers_test.cpp)
+    tests/apca_test.cpp tests/colour_vision_test.cpp tests/readers_test.cpp tests/palette_test.cpp)
 huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
 add_dependencies(win_real_input_tests Huepeek)
