@@ -52,10 +52,11 @@ inline constexpr KeyRow Averaging[] = {
 };
 
 inline constexpr KeyRow Copying[] = {
-    {"Ctrl+C", "Copies the colour as #RRGGBB"},
+    {"Ctrl+C", "Copies the colour in the format chosen last from the menu (#RRGGBB until then)"},
     {"Right click, Shift+F10 or the Menu key",
-     "The colour's menu: copy it as hex, rgb(), hsl(), oklch(), numbers or a CSS name; see it as "
-     "protanopia and deuteranopia do (simulated); freeze on a recent pick"},
+     "The colour's menu: copy it as hex, rgb(), hsl(), oklch(), numbers, a CSS name, or under More "
+     "formats as HSB, hwb(), #AARRGGBB or floats; see it as protanopia and deuteranopia do "
+     "(simulated); freeze on a recent pick, or copy all the picks as a palette"},
 };
 
 inline constexpr KeyRow Help[] = {

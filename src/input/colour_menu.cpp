@@ -2,6 +2,7 @@
 
 #include "colour/colour_name.h"
 #include "colour/formats.h"
+#include "colour/palette.h"
 #include "colour/readers.h"
 #include "face/help_window.h"
 #include "face/keys.h"
@@ -19,7 +20,8 @@ namespace {
 
 // Item identifiers: the formats from 1 on, the keyword, keys and help, the
 // pair's distance for each reader, the contrast report, the colour as each
-// colour-blind reader sees it, the recent picks from 101 on.
+// colour-blind reader sees it, the recent picks from 101 on, and the picks
+// as each kind of palette from 120 on.
 constexpr UINT FirstFormatItem = 1;
 constexpr UINT KeywordItem = 50;
 constexpr UINT HelpItem = 60;
@@ -29,6 +31,17 @@ constexpr UINT FirstViewItem = 90;
 constexpr Reader Readers[] = {Reader::Normal, Reader::Protanopia, Reader::Deuteranopia};
 constexpr Reader ColourBlindReaders[] = {Reader::Protanopia, Reader::Deuteranopia};
 constexpr UINT FirstPickItem = 101;
+constexpr UINT FirstPaletteItem = 120;
+struct PaletteItem {
+    PaletteKind kind;
+    const char* text; // the menu's
+    const char* sign; // "Copied" ...
+};
+constexpr PaletteItem PaletteItems[] = {
+    {PaletteKind::CssProperties, "Copy the picks as CSS properties", "picks as CSS"},
+    {PaletteKind::Gimp, "Copy the picks as a GIMP palette", "picks as a GIMP palette"},
+    {PaletteKind::HexLines, "Copy the picks as hex lines", "picks as hex lines"},
+};
 
 // A recent pick's swatch: its colour within a grey line, 20 x 12 at 96 DPI
 // and scaled to the window's DPI (the line stays one pixel).
@@ -59,14 +72,22 @@ void AppendText(HMENU menu, UINT flags, UINT item, const char* text) {
     AppendMenuA(menu, MF_STRING | flags, item, text);
 }
 
-// The five formats of the colour, the first with Ctrl+C beside it.
+// The formats of the colour, the first five in the menu and the rest under
+// "More formats" (in the menu itself should the submenu not be had); Ctrl+C
+// beside the one it copies in.
 void AppendFormats(HMENU menu, const Colour& colour) {
+    HMENU more = CreatePopupMenu();
     for (std::size_t i = 0; i < AllFormats.size(); ++i) {
         FormatText text = FormatColour(AllFormats[i], colour);
-        if (AllFormats[i] == ColourFormat::Hex) {
+        if (AllFormats[i] == ChosenCopyFormat()) {
             text.Put("\tCtrl+C");
         }
-        AppendText(menu, 0, FirstFormatItem + static_cast<UINT>(i), text.c_str());
+        AppendText(i < FirstFormats || more == nullptr ? menu : more, 0,
+                   FirstFormatItem + static_cast<UINT>(i), text.c_str());
+    }
+    if (more != nullptr &&
+        !AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "More formats")) {
+        DestroyMenu(more); // not the menu's, so still ours
     }
 }
 
@@ -124,6 +145,7 @@ FormatText PickText(const Colour& colour) {
 
 using Swatches = std::array<std::unique_ptr<PixelBuffer>, RecentPicks::Most>;
 
+// The recent picks, each a swatch, then the items that copy them all.
 void AppendRecentPicks(HMENU menu, Swatches& swatches) {
     const std::span<const Colour> picks = RecentColours.View();
     if (picks.empty()) {
@@ -141,6 +163,9 @@ void AppendRecentPicks(HMENU menu, Swatches& swatches) {
             info.hbmpItem = swatches[i]->Bitmap();
             SetMenuItemInfoA(menu, item, FALSE, &info);
         }
+    }
+    for (UINT i = 0; i < std::size(PaletteItems); ++i) {
+        AppendText(menu, 0, FirstPaletteItem + i, PaletteItems[i].text);
     }
 }
 
@@ -202,7 +227,12 @@ void ShowColourMenu(HWND window, POINT at, bool fromKeyboard) {
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(
         menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
     if (shown && chosen >= FirstFormatItem && chosen < FirstFormatItem + AllFormats.size()) {
+        ChooseCopyFormat(AllFormats[chosen - FirstFormatItem]);
         CopyColourAs(window, AllFormats[chosen - FirstFormatItem], *shown);
+    } else if (chosen >= FirstPaletteItem && chosen < FirstPaletteItem + std::size(PaletteItems) &&
+               !picks.View().empty()) {
+        const PaletteItem& item = PaletteItems[chosen - FirstPaletteItem];
+        CopyLines(window, picks.View()[0], PaletteOf(picks.View(), item.kind).View(), item.sign);
     } else if (shown && chosen == KeywordItem) {
         CopyText(window, *shown, keyword.name);
     } else if (shown && under && chosen >= FirstDistanceItem &&

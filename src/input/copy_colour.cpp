@@ -2,6 +2,7 @@
 
 #include "face/sign.h"
 #include "colour/formats.h"
+#include "colour/palette.h"
 #include "shared/shared.h"
 
 #include <algorithm>
@@ -16,12 +17,18 @@ constexpr int Tries = 20; // half a second in all, never blocking the window
 constexpr UINT SignMs = 1000;
 
 // The text to put on the clipboard, its lines ended by CR LF, and what the
-// "Copied" sign names (null: the text itself, a single line).
-constexpr std::size_t MostLines = 5;
+// "Copied" sign names (null: the text itself, a single line). A colour
+// copied in a format is named by the format, with its text on a second line.
+constexpr std::size_t MostLines = PaletteText::MostLines;
 std::array<char, MostLines*(FormatText::Capacity + 2) + 1> PendingText{};
 std::size_t PendingLength = 0;
 const char* PendingSign = nullptr;
+bool SignShowsText = false;
 int TriesLeft = 0;
+
+// The format Ctrl+C copies in: the one chosen last from the colour menu in
+// this run, hex until one is.
+ColourFormat CopyFormat = ColourFormat::Hex;
 
 // The text on the open clipboard as CF_TEXT; the platform offers it as
 // CF_UNICODETEXT and CF_OEMTEXT too. False if the platform refuses.
@@ -56,8 +63,13 @@ Put PutOnClipboard() {
 }
 
 void ShowCopiedSign() {
-    char text[8 + FormatText::Capacity] = "Copied ";
-    std::strcat(text, PendingSign != nullptr ? PendingSign : PendingText.data());
+    char text[16 + 2 * FormatText::Capacity] = "Copied ";
+    if (PendingSign != nullptr) {
+        std::strcat(text, PendingSign);
+    }
+    if (PendingSign == nullptr || SignShowsText) {
+        std::strcat(text, PendingText.data());
+    }
     CopiedSign.Show(text, SignMs);
 }
 
@@ -80,10 +92,10 @@ void TryToCopy(HWND window) {
     }
 }
 
-} // namespace
-
-void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
-               const char* sign) {
+// Puts the lines on the clipboard (trying again while another program holds
+// it) and the sign up once they are there.
+void Copy(HWND window, const Colour& colour, std::span<const FormatText> lines, const char* sign,
+          bool signShowsText) {
     RecentColours.Add(colour);
     lines = lines.first(std::min(lines.size(), MostLines));
     PendingLength = 0;
@@ -98,8 +110,16 @@ void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> li
     }
     PendingText[PendingLength] = '\0';
     PendingSign = sign;
+    SignShowsText = signShowsText;
     TriesLeft = Tries;
     TryToCopy(window);
+}
+
+} // namespace
+
+void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
+               const char* sign) {
+    Copy(window, colour, lines, sign, false);
 }
 
 void CopyText(HWND window, const Colour& colour, const FormatText& text) {
@@ -110,11 +130,24 @@ void CopyShownColour(HWND window) {
     if (!ShownColour) {
         return; // nothing read yet: nothing to copy
     }
-    CopyColourAs(window, ColourFormat::Hex, *ShownColour);
+    CopyColourAs(window, CopyFormat, *ShownColour);
 }
 
 void CopyColourAs(HWND window, ColourFormat format, const Colour& colour) {
-    CopyText(window, colour, FormatColour(format, colour));
+    static char sign[16]; // "as <format>", then a new line: lasts until the next copy
+    std::strcpy(sign, "as ");
+    std::strcat(sign, FormatName(format));
+    std::strcat(sign, "\n");
+    const FormatText text = FormatColour(format, colour);
+    Copy(window, colour, {&text, 1}, sign, true);
+}
+
+void ChooseCopyFormat(ColourFormat format) {
+    CopyFormat = format;
+}
+
+ColourFormat ChosenCopyFormat() {
+    return CopyFormat;
 }
 
 bool OnCopyTimer(HWND window, UINT_PTR timer) {

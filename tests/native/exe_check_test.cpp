@@ -61,10 +61,10 @@ TEST_F(ShippedExeTest, IsHardened) {
 // Small enough to download and keep beside one's work without a thought, and
 // a sign that no runtime or library came into it: everything, the manifest,
 // the layout at every scaling, the colour names and the CSS keywords, the
-// version, the window of keys and help and the colour-blind views included,
-// in 64 KiB at most.
-TEST_F(ShippedExeTest, IsAtMost64KiB) {
-    EXPECT_LE(std::filesystem::file_size(ShippedExe), 64u * 1024);
+// version, the window of keys and help, the colour-blind views and nine
+// formats with the palettes included, in 68 KiB at most.
+TEST_F(ShippedExeTest, IsAtMost68KiB) {
+    EXPECT_LE(std::filesystem::file_size(ShippedExe), 68u * 1024);
 }
 
 TEST_F(ShippedExeTest, CarriesNoTimestamp) {

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,64 @@ int PixelsOf(HWND window, COLORREF colour) {
 
 const COLORREF ColourA = RGB(86, 52, 18), ColourB = RGB(200, 10, 90), ColourC = RGB(20, 160, 60);
 const std::vector<std::string> TextsB = {"200", "C8", "10", "A", "90", "5A", "5901000"};
+
+Colour ColourOfRef(COLORREF c) {
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+std::string Hex(const Colour& c) {
+    return std::string(FormatColour(ColourFormat::Hex, c).view());
+}
+
+// The text written to a file of its own, as a user pastes a palette into one.
+std::string PastedIntoAFile(const std::string& text) {
+    char folder[MAX_PATH] = {};
+    char path[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    GetTempFileNameA(folder, "gpl", 0, path);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// A GIMP palette file read by the format's rules: the first line is "GIMP
+// Palette"; blank lines, comments ("#") and the header's "Name:" and
+// "Columns:" lines say no colour; every other line starts with a colour's
+// red, green and blue, whole numbers from 0 to 255 apart by spaces or tabs,
+// and may name it after them. A line that breaks the rules gives no colours.
+std::vector<Colour> ReadGimpPaletteFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    const auto next = [&] {
+        if (!std::getline(file, line)) {
+            return false;
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        return true;
+    };
+    if (!next() || line != "GIMP Palette") {
+        ADD_FAILURE() << "no GIMP Palette line";
+        return {};
+    }
+    std::vector<Colour> colours;
+    while (next()) {
+        if (line.empty() || line[0] == '#' || line.starts_with("Name:") ||
+            line.starts_with("Columns:")) {
+            continue;
+        }
+        std::istringstream in(line);
+        int r = -1, g = -1, b = -1;
+        if (!(in >> r >> g >> b) || r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255) {
+            ADD_FAILURE() << "not a colour line: " << line;
+            return {};
+        }
+        colours.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                           static_cast<std::uint8_t>(b)});
+    }
+    DeleteFileA(path.c_str());
+    return colours;
+}
 
 // The major version of the Wine this runs on, or 0 on Windows.
 int WineMajorVersion() {
@@ -111,6 +171,17 @@ class ColourMenuTest : public ::testing::Test {
         }
         PressKey(VK_RETURN);
     }
+    // The item `down` places down "More formats", the menu's sixth item.
+    void ChooseMore(int down) {
+        for (int i = 0; i < 6; ++i) {
+            PressKey(VK_DOWN);
+        }
+        PressKey(VK_RIGHT); // opens it, its first item chosen
+        for (int i = 1; i < down; ++i) {
+            PressKey(VK_DOWN);
+        }
+        PressKey(VK_RETURN);
+    }
     // Freezes on the colour at p by space, and resumes.
     bool FreezeAndResumeAt(POINT p) {
         if (!MoveMouse(p) || !program_->PositionIs(p.x, p.y)) {
@@ -163,6 +234,70 @@ TEST_F(ColourMenuTest, EachFormatItemCopiesItsTextFromARightClickAnywhere) {
         << XClipboardText();
 }
 
+// "More formats": HSB, hwb(), ARGB and floats, each copied as it shows; Ctrl+C
+// then copies in the format chosen last.
+TEST_F(ColourMenuTest, MoreFormatsCopyTheirTextsAndCtrlCCopiesInTheLastChosen) {
+    const char* texts[] = {"hsb(30, 79.1%, 33.7%)", "hwb(30 7.1% 66.3%)", "#FF563412",
+                           "0.337, 0.204, 0.071, 1.0"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(texts[i]);
+        ASSERT_TRUE(RightClickLabel()) << "no menu";
+        ChooseMore(i + 1);
+        ASSERT_TRUE(MenuGone());
+        EXPECT_TRUE(program_->WaitFor([&] { return XClipboardText() == texts[i]; }))
+            << XClipboardText();
+    }
+    // Floats were chosen last: Ctrl+C copies C's floats, and the sign says so.
+    ASSERT_TRUE(Activate());
+    ASSERT_TRUE(MoveMouse(onC_) && program_->PositionIs(onC_.x, onC_.y));
+    const std::string floats(FormatColour(ColourFormat::Floats, ColourOfRef(ColourC)).view());
+    PressWith(VK_CONTROL, 'C');
+    EXPECT_TRUE(program_->WaitFor([&] { return ClipboardText() == floats; })) << ClipboardText();
+    const HWND sign = FindWindowExA(program_->Window(), nullptr, "HuepeekCopied", nullptr);
+    EXPECT_TRUE(program_->WaitFor([&] {
+        return ForeignText(sign) == "Copied as floats\n" + floats;
+    })) << ForeignText(sign);
+}
+
+// The recent picks leave together: a GIMP palette, pasted into a file and read
+// back by the format's rules, holds them newest first; the CSS properties and
+// the hex lines too.
+TEST_F(ColourMenuTest, ThePicksCopyAsAPaletteNewestFirst) {
+    ASSERT_TRUE(Activate());
+    ASSERT_TRUE(FreezeAndResumeAt(onA_));
+    ASSERT_TRUE(FreezeAndResumeAt(onB_));
+    ASSERT_TRUE(FreezeAndResumeAt(onC_)); // newest first: C, B, A
+    const std::vector<Colour> picks = {ColourOfRef(ColourC), ColourOfRef(ColourB),
+                                       ColourOfRef(ColourA)};
+    // Six format items, the keyword, the two views, the three picks, then the palettes.
+    const std::string css = "--pick-1: " + Hex(picks[0]) + ";\r\n--pick-2: " + Hex(picks[1]) +
+                            ";\r\n--pick-3: " + Hex(picks[2]) + ";";
+    const std::string hexLines = Hex(picks[0]) + "\r\n" + Hex(picks[1]) + "\r\n" + Hex(picks[2]);
+    const struct {
+        int down;
+        const char* what;
+    } items[] = {{13, "css"}, {14, "gimp"}, {15, "hex"}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.what);
+        PressWith(VK_SHIFT, VK_F10);
+        ASSERT_TRUE(MenuShows());
+        Choose(item.down);
+        ASSERT_TRUE(MenuGone());
+        if (std::string(item.what) == "css") {
+            EXPECT_TRUE(program_->WaitFor([&] { return ClipboardText() == css; }))
+                << ClipboardText();
+        } else if (std::string(item.what) == "hex") {
+            EXPECT_TRUE(program_->WaitFor([&] { return ClipboardText() == hexLines; }))
+                << ClipboardText();
+        } else {
+            ASSERT_TRUE(program_->WaitFor([] {
+                return ClipboardText().starts_with("GIMP Palette");
+            })) << ClipboardText();
+            EXPECT_EQ(ReadGimpPaletteFile(PastedIntoAFile(ClipboardText())), picks);
+        }
+    }
+}
+
 // The item after the formats: the nearest CSS keyword, copied bare, and the
 // colour then first of the recent picks; the name follows the live colour.
 TEST_F(ColourMenuTest, TheKeywordItemCopiesTheNearestKeyword) {
@@ -170,7 +305,7 @@ TEST_F(ColourMenuTest, TheKeywordItemCopiesTheNearestKeyword) {
     EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "brown"; }))
         << ForeignText(name);
     ASSERT_TRUE(RightClickLabel()) << "no menu";
-    Choose(6);
+    Choose(7); // the five formats, "More formats", then the keyword
     ASSERT_TRUE(MenuGone());
     EXPECT_TRUE(program_->WaitFor([] { return XClipboardText() == "maroon"; })) << XClipboardText();
     EXPECT_EQ(ClipboardText(), "maroon");
@@ -178,8 +313,8 @@ TEST_F(ColourMenuTest, TheKeywordItemCopiesTheNearestKeyword) {
     EXPECT_TRUE(program_->WaitFor([&] { return ForeignText(name) == "green"; }))
         << ForeignText(name);
     ASSERT_TRUE(RightClickLabel()) << "no menu";
-    Choose(9); // the formats, the keyword, the two views, then the first recent pick:
-               // the colour the keyword was copied of
+    Choose(10); // the formats, the keyword, the two views, then the first recent pick:
+                // the colour the keyword was copied of
     ASSERT_TRUE(MenuGone());
     EXPECT_TRUE(program_->CaptionIs("Start"));
     EXPECT_TRUE(program_->ColourTextsAre(Texts123456));
@@ -207,7 +342,7 @@ TEST_F(ColourMenuTest, ARecentPickFreezesHuepeekOnItsColour) {
     ASSERT_TRUE(FreezeAndResumeAt(onC_)); // newest first: C, B, A
     PressWith(VK_SHIFT, VK_F10);
     ASSERT_TRUE(MenuShows());
-    Choose(10); // the five formats, the keyword, the two views, then the second pick
+    Choose(11); // six format items, the keyword, the two views, then the second pick
     ASSERT_TRUE(MenuGone());
     EXPECT_TRUE(program_->CaptionIs("Start"));
     EXPECT_TRUE(program_->ColourTextsAre(TextsB));
@@ -233,7 +368,7 @@ TEST_F(ColourMenuTest, TheReadersItemsCopyTheViewsTheDistancesAndTheReport) {
     ASSERT_TRUE(MoveMouse(onA_) && program_->PositionIs(onA_.x, onA_.y));
     PressWith(VK_SHIFT, VK_F10);
     ASSERT_TRUE(MenuShows());
-    Choose(8); // the formats, the keyword, then deuteranopia's view
+    Choose(9); // the formats, the keyword, then deuteranopia's view
     ASSERT_TRUE(MenuGone());
     const std::string view(FormatColour(ColourFormat::Hex, SeenBy(a, Reader::Deuteranopia)).view());
     EXPECT_TRUE(program_->WaitFor([&] { return XClipboardText() == view; })) << XClipboardText();
@@ -245,7 +380,7 @@ TEST_F(ColourMenuTest, TheReadersItemsCopyTheViewsTheDistancesAndTheReport) {
     ASSERT_TRUE(program_->WaitFor([&] { return !ForeignText(contrast).empty(); }));
     PressWith(VK_SHIFT, VK_F10);
     ASSERT_TRUE(MenuShows());
-    Choose(8); // the formats, the keyword, normal vision, then protanopia's distance
+    Choose(9); // the formats, the keyword, normal vision, then protanopia's distance
     ASSERT_TRUE(MenuGone());
     const std::string distance(DistanceLine(a, b, Reader::Protanopia).view());
     EXPECT_TRUE(program_->WaitFor([&] { return XClipboardText() == distance; }))
@@ -253,7 +388,7 @@ TEST_F(ColourMenuTest, TheReadersItemsCopyTheViewsTheDistancesAndTheReport) {
 
     PressWith(VK_SHIFT, VK_F10);
     ASSERT_TRUE(MenuShows());
-    Choose(10); // after the three distances: the report
+    Choose(11); // after the three distances: the report
     ASSERT_TRUE(MenuGone());
     std::string report;
     for (const FormatText& line : ContrastReport(a, b)) {

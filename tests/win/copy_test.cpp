@@ -78,7 +78,7 @@ class CopyTest : public ::testing::Test {
         });
     }
     static bool CopiedSignShows(const std::string& code) {
-        return program_->WaitFor([&] { return SignText() == "Copied " + code; });
+        return program_->WaitFor([&] { return SignText() == "Copied as hex\n" + code; });
     }
     static bool NoSignFor(DWORD ms) {
         return !program_->WaitFor([] { return !SignText().empty(); }, ms);
