@@ -260,6 +260,68 @@ TEST_F(ScalingTest, TheLoupeOutlinesTheAreaAsAt100Percent) {
     EXPECT_EQ(cut, "") << "the area's text: " << ForeignText(area);
 }
 
+// The shown menus of Huepeek's thread: the colour menu, and its More
+// formats once open.
+std::vector<HWND> ShownMenus(HWND window) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    std::vector<HWND> menus;
+    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
+         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
+        if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
+            menus.push_back(menu);
+        }
+    }
+    return menus;
+}
+
+// Whether the window lies wholly on its monitor.
+bool OnItsMonitor(HWND window) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    RECT within{};
+    return GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info) &&
+           IntersectRect(&within, &rect, &info.rcMonitor) && EqualRect(&within, &rect);
+}
+
+// The fullest colour menu, frozen (the distances and the report) with eight
+// recent picks and their palette items, and its More formats open beside it,
+// lie wholly on the screen at this scaling: nothing is cut or scrolled.
+TEST_F(ScalingTest, TheFullestMenuAndItsMoreFormatsLieOnTheScreen) {
+    ASSERT_TRUE(Running()) << "the program is not running";
+    ASSERT_TRUE(Activate());
+    for (LONG i = 0; i < 8; ++i) { // eight colours of the pattern, each frozen once
+        const POINT p = {60 + 20 * i, 100};
+        ASSERT_TRUE(MoveMouse(p) && program_->PositionIs(p.x, p.y));
+        PressKey(VK_SPACE);
+        ASSERT_TRUE(program_->CaptionIs("Start"));
+        PressKey(VK_SPACE);
+        ASSERT_TRUE(program_->CaptionIs("Stop"));
+    }
+    PressKey(VK_SPACE);
+    ASSERT_TRUE(program_->CaptionIs("Start"));
+    const HWND contrast = program_->Child(static_cast<int>(ContrastIndex));
+    ASSERT_TRUE(program_->WaitFor([&] { return IsWindowVisible(contrast) != FALSE; }));
+    PressWith(VK_SHIFT, VK_F10);
+    ASSERT_TRUE(program_->WaitFor([] { return ShownMenus(Window()).size() == 1; }));
+    EXPECT_TRUE(OnItsMonitor(ShownMenus(Window())[0])) << "the colour menu";
+    for (int i = 0; i < 6; ++i) {
+        PressKey(VK_DOWN);
+    }
+    PressKey(VK_RIGHT);
+    ASSERT_TRUE(program_->WaitFor([] { return ShownMenus(Window()).size() == 2; }))
+        << "More formats did not open";
+    for (const HWND menu : ShownMenus(Window())) {
+        EXPECT_TRUE(OnItsMonitor(menu));
+    }
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(program_->WaitFor([] { return ShownMenus(Window()).empty(); }));
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(program_->CaptionIs("Stop"));
+}
+
 TEST_F(ScalingTest, ClosesWithExitCodeZero) {
     ASSERT_TRUE(Running()) << "the program is not running";
     EXPECT_EQ(program_->Close(), 0);
