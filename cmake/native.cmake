@@ -72,3 +72,7 @@ foreach(check apca deltaeok views every-view)
                      $<TARGET_FILE:oracle_check>)
     set_tests_properties(matches_its_reference_${check} PROPERTIES TIMEOUT 300)
 endforeach()
+add_test(NAME matches_its_reference_more-formats
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/native/oracle_check.sh more-formats
+                 $<TARGET_FILE:format_texts>)
+set_tests_properties(matches_its_reference_more-formats PROPERTIES TIMEOUT 300)
