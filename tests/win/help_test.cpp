@@ -66,10 +66,15 @@ class HelpTest : public ::testing::Test {
     bool HelpGone() {
         return program_->WaitFor([&] { return Help() == nullptr; });
     }
-    // Huepeek active, with Start/Stop holding the focus: a click on its DEC label.
+    // Huepeek active, with Start/Stop holding the focus: a click on its DEC
+    // label. Active as Windows sees it, which is where the keys of SendInput
+    // go: with the window of keys open, Wine leaves the X server's input focus
+    // on that window now and then (seen in about 1 run in 20), though
+    // Huepeek is the foreground window and takes the keys.
     bool Activate() {
         return ClickAt(Centre(program_->Child(10))) && program_->WaitFor([&] {
-            return InFront(program_->Window()) && FocusOf(program_->Window()) == program_->Button();
+            return GetForegroundWindow() == program_->Window() &&
+                   FocusOf(program_->Window()) == program_->Button();
         });
     }
     // Opens a menu of Huepeek's with the keys and chooses its last item.
@@ -201,8 +206,10 @@ TEST_F(HelpTest, ItIsNeverMeasured) {
     ASSERT_TRUE(MoveMouse(onA_));
     ASSERT_TRUE(program_->PositionIs(onA_.x, onA_.y));
     const POINT onHelp = {place.right - 20, place.bottom - 20};
-    ASSERT_TRUE(MoveMouse(onHelp));
-    a_.SetColour(ColourB); // under the window of keys too
+    // The screen changes once Huepeek can know the pointer is on the window of
+    // keys (seen: a pass that still had the pointer at A read the new colour).
+    ASSERT_TRUE(MoveMouse(onHelp) && WineSeesPointerAt(onHelp));
+    a_.SetColour(ColourB); // under the window of keys too, where it reaches
     EXPECT_FALSE(program_->WaitFor([&] { return program_->ColourTexts() != TextsA; }, 500))
         << "the window of keys was measured";
     EXPECT_EQ(program_->XText(), std::to_string(onA_.x)) << "x followed onto the window of keys";

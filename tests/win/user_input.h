@@ -89,6 +89,16 @@ inline bool MoveMouse(POINT p) {
     return Xdotool("mousemove " + XRoot(p));
 }
 
+// Whether Wine has learned from the X server that the pointer is at p,
+// waiting for it: until then GetCursorPos, in any program of the prefix,
+// gives where the pointer was a moment before.
+inline bool WineSeesPointerAt(POINT p) {
+    return PumpUntil([&] {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == p.x && at.y == p.y;
+    });
+}
+
 // Waits until the X server shows the top-level window that Windows has at p,
 // if any, so that a press there reaches it.
 inline bool WaitUntilXShowsWindowAt(POINT p) {
