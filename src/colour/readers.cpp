@@ -14,6 +14,17 @@ void PutTenths(FormatText& text, double value) {
     text.Put(static_cast<char>('0' + tenths % 10));
 }
 
+// "<lead>N<gap><use>", N the pair's Lc cut toward zero.
+FormatText LcText(const Colour& text, const Colour& background, const char* lead, char gap) {
+    const double lc = ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
+    FormatText line;
+    line.Put(lead);
+    line.PutFixed(TruncatedLc(lc), 0);
+    line.Put(gap);
+    line.Put(ApcaUseWords(ApcaUseOf(lc)));
+    return line;
+}
+
 } // namespace
 
 const char* ApcaUseWords(ApcaUse use) {
@@ -31,21 +42,6 @@ FormatText WcagLine(const Colour& text, const Colour& background) {
     }
     return line;
 }
-
-namespace {
-
-// "<lead>N<gap><use>", N the pair's Lc cut toward zero.
-FormatText LcText(const Colour& text, const Colour& background, const char* lead, char gap) {
-    const double lc = ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
-    FormatText line;
-    line.Put(lead);
-    line.PutFixed(TruncatedLc(lc), 0);
-    line.Put(gap);
-    line.Put(ApcaUseWords(ApcaUseOf(lc)));
-    return line;
-}
-
-} // namespace
 
 FormatText ApcaLine(const Colour& text, const Colour& background) {
     return LcText(text, background, "APCA Lc ", ' ');

@@ -16,14 +16,15 @@ constexpr UINT RetryMs = 25;
 constexpr int Tries = 20; // half a second in all, never blocking the window
 constexpr UINT SignMs = 1000;
 
-// The text to put on the clipboard, its lines ended by CR LF, and what the
-// "Copied" sign names (null: the text itself, a single line). A colour
-// copied in a format is named by the format, with its text on a second line.
+// The text to put on the clipboard, its lines ended by CR LF; and what the
+// "Copied" sign says after its word: what the lines are (PendingSign), else
+// the text itself, a single line, after "as <format>" and a new line where a
+// colour was copied in a format (PendingFormat).
 constexpr std::size_t MostLines = PaletteText::MostLines;
 std::array<char, MostLines*(FormatText::Capacity + 2) + 1> PendingText{};
 std::size_t PendingLength = 0;
 const char* PendingSign = nullptr;
-bool SignShowsText = false;
+const char* PendingFormat = nullptr;
 int TriesLeft = 0;
 
 // The format Ctrl+C copies in: the one chosen last from the colour menu in
@@ -63,13 +64,13 @@ Put PutOnClipboard() {
 }
 
 void ShowCopiedSign() {
-    char text[16 + 2 * FormatText::Capacity] = "Copied ";
-    if (PendingSign != nullptr) {
-        std::strcat(text, PendingSign);
+    char text[24 + FormatText::Capacity] = "Copied ";
+    if (PendingFormat != nullptr) {
+        std::strcat(text, "as ");
+        std::strcat(text, PendingFormat);
+        std::strcat(text, "\n");
     }
-    if (PendingSign == nullptr || SignShowsText) {
-        std::strcat(text, PendingText.data());
-    }
+    std::strcat(text, PendingSign != nullptr ? PendingSign : PendingText.data());
     CopiedSign.Show(text, SignMs);
 }
 
@@ -95,7 +96,7 @@ void TryToCopy(HWND window) {
 // Puts the lines on the clipboard (trying again while another program holds
 // it) and the sign up once they are there.
 void Copy(HWND window, const Colour& colour, std::span<const FormatText> lines, const char* sign,
-          bool signShowsText) {
+          const char* format) {
     RecentColours.Add(colour);
     lines = lines.first(std::min(lines.size(), MostLines));
     PendingLength = 0;
@@ -110,7 +111,7 @@ void Copy(HWND window, const Colour& colour, std::span<const FormatText> lines, 
     }
     PendingText[PendingLength] = '\0';
     PendingSign = sign;
-    SignShowsText = signShowsText;
+    PendingFormat = format;
     TriesLeft = Tries;
     TryToCopy(window);
 }
@@ -119,7 +120,7 @@ void Copy(HWND window, const Colour& colour, std::span<const FormatText> lines, 
 
 void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
                const char* sign) {
-    Copy(window, colour, lines, sign, false);
+    Copy(window, colour, lines, sign, nullptr);
 }
 
 void CopyText(HWND window, const Colour& colour, const FormatText& text) {
@@ -134,12 +135,8 @@ void CopyShownColour(HWND window) {
 }
 
 void CopyColourAs(HWND window, ColourFormat format, const Colour& colour) {
-    static char sign[16]; // "as <format>", then a new line: lasts until the next copy
-    std::strcpy(sign, "as ");
-    std::strcat(sign, FormatName(format));
-    std::strcat(sign, "\n");
     const FormatText text = FormatColour(format, colour);
-    Copy(window, colour, {&text, 1}, sign, true);
+    Copy(window, colour, {&text, 1}, nullptr, FormatName(format));
 }
 
 void ChooseCopyFormat(ColourFormat format) {

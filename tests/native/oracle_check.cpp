@@ -87,43 +87,13 @@ int Finish(const char* what, const Tally& tally, bool malformed, long minimum) {
     return tally.off == 0 ? 0 : 1;
 }
 
-// APCA: the value within 1e-9 of apca-w3's, and the integer shown the
-// reference's Lc cut toward zero.
-int CheckApca() {
+// A value of each pair of colours, a line "r g b  r g b  value" each: ours
+// within 1e-9 of the reference's; and where a figure is shown of it
+// (`shown`), that figure the reference's cut toward zero.
+template <class Ours>
+int CheckPairs(const char* what, long minimum, Ours ours, std::int32_t (*shown)(double)) {
     Tally tally;
     long nearWhole = 0;
-    bool malformed = false;
-    double v[7];
-    while (ReadLine(v, 7, malformed)) {
-        Colour text;
-        Colour background;
-        if (!ToColour(v, text) || !ToColour(v + 3, background)) {
-            malformed = true;
-            break;
-        }
-        const double lc = ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
-        const double gap = std::fabs(lc - v[6]);
-        tally.Gap(gap);
-        ++tally.compared;
-        if (v[6] != 0 && std::fabs(v[6] - std::round(v[6])) < Tolerance) {
-            ++nearWhole;
-        }
-        if (gap > Tolerance || TruncatedLc(lc) != static_cast<std::int32_t>(std::trunc(v[6]))) {
-            if (++tally.off <= 10) {
-                PrintColour(text);
-                std::printf(" on ");
-                PrintColour(background);
-                std::printf(": Lc %.17g, the reference %.17g\n", lc, v[6]);
-            }
-        }
-    }
-    std::printf("apca: %ld pairs with a reference Lc within 1e-9 of a whole number\n", nearWhole);
-    return Finish("apca", tally, malformed, 1000000);
-}
-
-// deltaEOK: ours over 100 within 1e-9 of colorjs.io's.
-int CheckDeltaEok() {
-    Tally tally;
     bool malformed = false;
     double v[7];
     while (ReadLine(v, 7, malformed)) {
@@ -133,18 +103,43 @@ int CheckDeltaEok() {
             malformed = true;
             break;
         }
-        const double ours = OklabDistance(a, b) / 100;
-        const double gap = std::fabs(ours - v[6]);
+        const double value = ours(a, b);
+        const double gap = std::fabs(value - v[6]);
         tally.Gap(gap);
         ++tally.compared;
-        if (gap > Tolerance && ++tally.off <= 10) {
+        if (shown != nullptr && v[6] != 0 && std::fabs(v[6] - std::round(v[6])) < Tolerance) {
+            ++nearWhole; // where a cut could go either way
+        }
+        const bool cutApart =
+            shown != nullptr && shown(value) != static_cast<std::int32_t>(std::trunc(v[6]));
+        if ((gap > Tolerance || cutApart) && ++tally.off <= 10) {
             PrintColour(a);
-            std::printf(" to ");
+            std::printf(" and ");
             PrintColour(b);
-            std::printf(": %.17g, the reference %.17g\n", ours, v[6]);
+            std::printf(": %.17g, the reference %.17g\n", value, v[6]);
         }
     }
-    return Finish("deltaeok", tally, malformed, 100000);
+    if (shown != nullptr) {
+        std::printf("%s: %ld with a reference within 1e-9 of a whole number\n", what, nearWhole);
+    }
+    return Finish(what, tally, malformed, minimum);
+}
+
+// APCA: text on background, the Lc shown being the reference's cut toward zero.
+int CheckApca() {
+    return CheckPairs(
+        "apca", 1000000,
+        [](const Colour& text, const Colour& background) {
+            return ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
+        },
+        TruncatedLc);
+}
+
+// deltaEOK: ours over 100 against colorjs.io's.
+int CheckDeltaEok() {
+    return CheckPairs(
+        "deltaeok", 100000,
+        [](const Colour& a, const Colour& b) { return OklabDistance(a, b) / 100; }, nullptr);
 }
 
 std::uint8_t Rounded(double encoded) {
