@@ -2,8 +2,8 @@
 // the Oklab distance against colorjs.io: known pairs, pairs near black and
 // white, around the soft clamp near black, equal pairs and random ones
 // (tests/reference/contrast_table.mjs made the table).
-#include "colour/apca.h"
-#include "colour/colour_vision.h"
+#include "colour/contrast/apca.h"
+#include "colour/contrast/colour_vision.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The colour's name in words and the nearest CSS keyword.
-#include "colour/colour_name.h"
+#include "colour/names/colour_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Each colour as protanopia and deuteranopia see it, against Debian's
 // python3-colorspacious ("sRGB1+CVD" at severity 100), which
 // tests/reference/colour_vision_table.py asked for the table.
-#include "colour/colour_vision.h"
+#include "colour/contrast/colour_vision.h"
 #include "colour/srgb.h"
 
 #include <gtest/gtest.h>

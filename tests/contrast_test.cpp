@@ -1,6 +1,6 @@
 // The WCAG 2 contrast ratio and level that Huepeek shows while frozen: known
 // pairs, and every pair of greys against a computation of its own.
-#include "colour/contrast.h"
+#include "colour/contrast/contrast.h"
 
 #include <gtest/gtest.h>
 

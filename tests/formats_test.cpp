@@ -3,8 +3,8 @@
 // from the formatting (CSS Color 4's conversion to sRGB, scaled by 255 and
 // rounded); known colours give the texts that colorjs.io, the reference of
 // CSS Color 4's editors, gives; and whole percents in hsl() would not do.
-#include "colour/formats.h"
-#include "colour/oklch_read_back.h"
+#include "colour/formats/formats.h"
+#include "colour/formats/oklch_read_back.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The recent picks as palettes: the lines of each kind, newest first.
-#include "colour/palette.h"
+#include "colour/formats/palette.h"
 
 #include <gtest/gtest.h>
 

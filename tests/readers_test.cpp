@@ -1,6 +1,6 @@
 // What the colour menu says for every reader: the lines of the contrast
 // report and the distances, with their words.
-#include "colour/readers.h"
+#include "colour/contrast/readers.h"
 
 #include <gtest/gtest.h>
 

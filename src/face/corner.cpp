@@ -1,8 +1,8 @@
 #include "face/corner.h"
 
-#include "colour/colour_name.h"
-#include "colour/contrast.h"
-#include "colour/readers.h"
+#include "colour/names/colour_name.h"
+#include "colour/contrast/contrast.h"
+#include "colour/contrast/readers.h"
 #include "colour/readout.h"
 #include "shared/shared.h"
 

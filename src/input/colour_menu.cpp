@@ -1,9 +1,9 @@
 #include "input/colour_menu.h"
 
-#include "colour/colour_name.h"
-#include "colour/formats.h"
-#include "colour/palette.h"
-#include "colour/readers.h"
+#include "colour/names/colour_name.h"
+#include "colour/formats/formats.h"
+#include "colour/formats/palette.h"
+#include "colour/contrast/readers.h"
 #include "face/help_window.h"
 #include "face/keys.h"
 #include "input/copy_colour.h"

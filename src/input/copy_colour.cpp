@@ -1,8 +1,8 @@
 #include "input/copy_colour.h"
 
 #include "face/sign.h"
-#include "colour/formats.h"
-#include "colour/palette.h"
+#include "colour/formats/formats.h"
+#include "colour/formats/palette.h"
 #include "shared/shared.h"
 
 #include <algorithm>

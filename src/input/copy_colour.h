@@ -5,7 +5,7 @@
 // copied colour becomes the newest of the recent picks.
 #pragma once
 
-#include "colour/formats.h"
+#include "colour/formats/formats.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 // range: the colours first .. first + count - 1 in the order 0xRRGGBB.
 // sample: half at random, half with one or two channels of at most 20 beside
 // the other(s) at random (dark channels beside bright ones), seeded.
-#include "colour/formats.h"
+#include "colour/formats/formats.h"
 
 #include <cstdint>
 #include <cstdio>

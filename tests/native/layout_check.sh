@@ -3,7 +3,8 @@
 # colour computations), platform/ (thin Windows helpers), shared/ (what the
 # threads and windows share), sampling/, loupe/, face/ (the corner's fields
 # and the signs over them), input/, app/. A file may include its own folder's headers and those
-# of the folders below it, never one above.
+# of the folders below it, never one above. A layer's own folders (colour/formats/)
+# are part of it.
 set -euo pipefail
 src=${1:?usage: layout_check.sh <src folder>}
 layers=(colour platform shared sampling loupe face input app)
@@ -25,7 +26,7 @@ for dir in "$src"/*/; do
             echo "FAIL: ${file#"$src"/} includes $target/, a layer above $folder/"
             bad=1
         fi
-    done < <(grep -H '#include "' "$dir"*)
+    done < <(grep -rH '#include "' "$dir")
 done
 [ "$bad" -eq 0 ] && echo "no folder includes one above it"
 exit "$bad"

@@ -14,8 +14,8 @@
 //
 // Prints what it compared and how far apart the two were; exits 1 if any
 // value is off.
-#include "colour/apca.h"
-#include "colour/colour_vision.h"
+#include "colour/contrast/apca.h"
+#include "colour/contrast/colour_vision.h"
 #include "colour/srgb.h"
 
 #include <algorithm>

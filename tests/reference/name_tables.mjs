@@ -1,5 +1,5 @@
 // Writes the tables of the colour names and keywords:
-//   src/colour/css_keywords.inc   the CSS named colours, one spelling of each
+//   src/colour/names/css_keywords.inc   the CSS named colours, one spelling of each
 //                                 colour (gray, cyan, magenta), for the program
 //   tests/reference/css_keywords.inc   all 148, with colorjs.io's Oklab of each
 //                                 (by the editors of CSS Color 4), for the tests
@@ -33,7 +33,7 @@ const program = names.filter((n) => !otherSpelling.has(n)).map((n) => {
     previous = n;
     return `KEYWORD(${shared}, "${n.slice(shared)}", ${r}, ${g}, ${b})`;
 });
-fs.writeFileSync(here + "../../src/colour/css_keywords.inc",
+fs.writeFileSync(here + "../../src/colour/names/css_keywords.inc",
     "// Made by tests/reference/name_tables.mjs from colorjs.io's CSS named colours:\n" +
     "// KEYWORD(letters shared with the name before, the rest, red, green, blue).\n" +
     program.join("\n") + "\n");

@@ -6,7 +6,7 @@
 //
 // Environment: HUEPEEK_EXE, the program to test (the win64 build, or the
 // shipped 32-bit exe).
-#include "colour/readers.h"
+#include "colour/contrast/readers.h"
 #include "colour_target.h"
 #include "expected_controls.h"
 #include "platform/pixel_buffer.h"

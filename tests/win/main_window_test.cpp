@@ -1,6 +1,6 @@
 // The main window and its controls, made by the program's own start-up steps.
 #include "app/main_window.h"
-#include "colour/colour_name.h"
+#include "colour/names/colour_name.h"
 #include "expected_controls.h"
 #include "face/help_window.h"
 #include "face/keys.h"

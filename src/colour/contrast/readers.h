@@ -4,10 +4,10 @@
 // the pair is for normal vision and for each of the two.
 #pragma once
 
-#include "colour/apca.h"
+#include "colour/contrast/apca.h"
 #include "colour/colour.h"
-#include "colour/colour_vision.h"
-#include "colour/formats.h"
+#include "colour/contrast/colour_vision.h"
+#include "colour/formats/formats.h"
 
 #include <array>
 

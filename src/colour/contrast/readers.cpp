@@ -1,6 +1,6 @@
-#include "colour/readers.h"
+#include "colour/contrast/readers.h"
 
-#include "colour/contrast.h"
+#include "colour/contrast/contrast.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "colour/colour.h"
-#include "colour/formats.h"
+#include "colour/formats/formats.h"
 
 #include <array>
 #include <cstddef>

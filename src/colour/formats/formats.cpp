@@ -1,6 +1,6 @@
-#include "colour/formats.h"
+#include "colour/formats/formats.h"
 
-#include "colour/oklch_read_back.h"
+#include "colour/formats/oklch_read_back.h"
 #include "colour/srgb.h"
 
 #include <algorithm>

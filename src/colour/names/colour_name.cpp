@@ -1,6 +1,6 @@
-#include "colour/colour_name.h"
+#include "colour/names/colour_name.h"
 
-#include "colour/formats.h"
+#include "colour/formats/formats.h"
 #include "colour/srgb.h"
 
 #include <cstdint>
@@ -150,12 +150,12 @@ std::string_view GreyNameOf(double lightness) {
 // before it; and a table of those counts and the colours.
 #define KEYWORD(shared, rest, r, g, b) rest "\0"
 constexpr char KeywordRests[] =
-#include "colour/css_keywords.inc"
+#include "colour/names/css_keywords.inc"
     ;
 #undef KEYWORD
 #define KEYWORD(shared, rest, r, g, b) {shared, r, g, b},
 constexpr std::uint8_t KeywordRows[][4] = {
-#include "colour/css_keywords.inc"
+#include "colour/names/css_keywords.inc"
 };
 #undef KEYWORD
 

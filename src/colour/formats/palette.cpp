@@ -1,4 +1,4 @@
-#include "colour/palette.h"
+#include "colour/formats/palette.h"
 
 namespace {
 

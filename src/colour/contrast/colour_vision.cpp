@@ -1,6 +1,6 @@
-#include "colour/colour_vision.h"
+#include "colour/contrast/colour_vision.h"
 
-#include "colour/formats.h"
+#include "colour/formats/formats.h"
 #include "colour/srgb.h"
 
 #include <cmath>

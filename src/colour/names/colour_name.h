@@ -4,7 +4,7 @@
 #pragma once
 
 #include "colour/colour.h"
-#include "colour/formats.h"
+#include "colour/formats/formats.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "colour/oklch_read_back.h"
+#include "colour/formats/oklch_read_back.h"
 
 #include "colour/srgb.h"
 

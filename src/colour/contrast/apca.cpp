@@ -1,4 +1,4 @@
-#include "colour/apca.h"
+#include "colour/contrast/apca.h"
 
 #include <cmath>
 

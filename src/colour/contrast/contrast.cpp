@@ -1,4 +1,4 @@
-#include "colour/contrast.h"
+#include "colour/contrast/contrast.h"
 
 #include "colour/srgb.h"
 
