@@ -95,6 +95,7 @@ class ProgramProcess {
         std::string commandLine = "\"" + exe + "\"";
         if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                            nullptr, &startup, &process_)) {
+            EndWithThisProgram(process_.hProcess);
             CloseHandle(process_.hThread);
         }
     }

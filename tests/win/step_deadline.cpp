@@ -1,7 +1,8 @@
 // Linked into every Windows test program: a step that waits its whole
 // deadline in vain fails its case, and the case's later waits give up at
 // once, so a broken feature costs one deadline per case, not one per step;
-// and a case stuck in a call that never returns ends the program.
+// and a case, or what runs between cases, stuck in a call that never returns
+// ends the program.
 #include "wait.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,43 +38,55 @@ struct Hooks {
 } const Installed;
 
 // A case that has run this long is stuck in a call that never returns (no
-// step's wait can take it there): the program says which case and ends, so
-// that a hang costs minutes, not the tier's whole time-out.
-const DWORD CaseDeadlineMs = ScaledMs(240000);
+// step's wait can take it there), and so is a suite's setting up or tearing
+// down, or the program's ending, that takes as long: the program says where
+// it was and ends, so that a hang costs minutes, not the tier's whole
+// time-out. The processes it started end with it (EndWithThisProgram).
+const DWORD PhaseDeadlineMs = ScaledMs(240000);
 
-std::atomic<ULONGLONG> CaseStarted{0}; // 0 between cases
-std::string StuckCaseName;             // written before CaseStarted, read after
-// Signalled at each case's start and end, so that the watchdog waits for
-// exactly the running case's deadline, or for the next case.
-const HANDLE CaseChanged = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+std::atomic<ULONGLONG> PhaseStarted{0}; // 0 before the first case
+std::string StuckPhase;                 // written before PhaseStarted, read after
+// Signalled at each phase's start, so that the watchdog waits for exactly the
+// running phase's deadline.
+const HANDLE PhaseChanged = CreateEventA(nullptr, FALSE, FALSE, nullptr);
 
 DWORD WINAPI Watch(LPVOID) {
     for (;;) {
-        const ULONGLONG started = CaseStarted.load();
+        const ULONGLONG started = PhaseStarted.load();
         const ULONGLONG ran = started != 0 ? GetTickCount64() - started : 0;
-        if (started != 0 && ran >= CaseDeadlineMs) {
+        if (started != 0 && ran >= PhaseDeadlineMs) {
             std::fprintf(stderr,
                          "%s has run %lu s without ending: stuck in a call that never returns; "
                          "the program ends here\n",
-                         StuckCaseName.c_str(), CaseDeadlineMs / 1000);
+                         StuckPhase.c_str(), PhaseDeadlineMs / 1000);
             std::fflush(stderr);
-            ExitProcess(3);
+            // Not ExitProcess: that runs every DLL's detach, which waits on a
+            // lock the stuck thread may hold.
+            TerminateProcess(GetCurrentProcess(), 3);
         }
-        WaitForSingleObject(CaseChanged,
-                            started != 0 ? static_cast<DWORD>(CaseDeadlineMs - ran) : INFINITE);
+        WaitForSingleObject(PhaseChanged,
+                            started != 0 ? static_cast<DWORD>(PhaseDeadlineMs - ran) : INFINITE);
     }
+}
+
+void StartPhase(std::string name) {
+    PhaseStarted.store(0);
+    StuckPhase = std::move(name);
+    PhaseStarted.store(GetTickCount64());
+    SetEvent(PhaseChanged);
 }
 
 class Watchdog : public ::testing::EmptyTestEventListener {
   public:
-    void OnTestStart(const ::testing::TestInfo& info) override {
-        StuckCaseName = std::string(info.test_suite_name()) + "." + info.name();
-        CaseStarted.store(GetTickCount64());
-        SetEvent(CaseChanged);
+    void OnTestProgramStart(const ::testing::UnitTest&) override {
+        StartPhase("the program's start (up to its first case)");
     }
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        CaseStarted.store(0);
-        SetEvent(CaseChanged);
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        StartPhase(std::string(info.test_suite_name()) + "." + info.name());
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        StartPhase("what follows " + std::string(info.test_suite_name()) + "." + info.name() +
+                   " (a suite's tearing down or setting up, or the program's end)");
     }
 };
 

@@ -66,7 +66,30 @@ inline std::string TextOf(HWND window) {
     return text;
 }
 
-// Starts a process; its thread handle is closed at once.
+// Ties a process this test program started to the test program's life: it
+// is ended when the test program ends, however it ends. One that outlived a
+// test program that was ended (a stuck case) would keep its window on the
+// desktop for the next program, and the output pipe the test runner waits on
+// open until the tier's time-out.
+inline void EndWithThisProgram(HANDLE process) {
+    static const HANDLE job = [] {
+        const HANDLE made = CreateJobObjectA(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made != nullptr && !SetInformationJobObject(made, JobObjectExtendedLimitInformation,
+                                                        &limits, sizeof limits)) {
+            CloseHandle(made);
+            return HANDLE{nullptr};
+        }
+        return made;
+    }();
+    if (job != nullptr) {
+        AssignProcessToJobObject(job, process);
+    }
+}
+
+// Starts a process that ends with this test program; its thread handle is
+// closed at once.
 inline bool StartProcess(std::string commandLine, PROCESS_INFORMATION& process) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -74,6 +97,7 @@ inline bool StartProcess(std::string commandLine, PROCESS_INFORMATION& process) 
                         &startup, &process)) {
         return false;
     }
+    EndWithThisProgram(process.hProcess);
     CloseHandle(process.hThread);
     return true;
 }
@@ -107,16 +131,21 @@ inline std::string LinuxScratchName(const char* what) {
            std::to_string(GetCurrentProcessId()) + "-";
 }
 
-// Runs a Linux command through /bin/sh (Wine starts Linux programs, but gives
-// no process handle to wait on) and returns its exit status, or -1 if it did
+// Runs a Linux command (one program and its arguments, with any redirection)
+// through /bin/sh (Wine starts Linux programs, but gives no process handle to
+// wait on) and returns its exit status, or -1 if it did
 // not start or end in time. The status comes back through a file.
 inline long RunLinuxCommand(const std::string& command, DWORD timeoutMs = 20000) {
     static int count = 0;
     const std::string status = LinuxScratchName("status") + std::to_string(++count);
     const std::string windowsPath = "Z:" + status;
     DeleteFileA(windowsPath.c_str());
-    std::string commandLine = "/bin/sh -c \"" + command + "; echo $? > " + status + ".tmp && mv " +
-                              status + ".tmp " + status + "\"";
+    // The command is ended soon after the wait gives up on it, so that none
+    // outlives its wait (and this program) holding the test runner's pipe.
+    const std::string limit = std::to_string(timeoutMs / 1000 + 2);
+    std::string commandLine = "/bin/sh -c \"/usr/bin/timeout -k 2 " + limit + " " + command +
+                              " </dev/null; echo $? > " + status + ".tmp && mv " + status +
+                              ".tmp " + status + "\"";
     // For a Linux program Wine makes no Windows process: the handles it
     // returns are not handles (seen: 0 and a stray value), and closing the
     // stray one can close a real handle of this process, such as its stdout.
