@@ -235,3 +235,8 @@ add_test(NAME docs_pictures_are_what_the_build_draws
                  ${CMAKE_BINARY_DIR}/docs-check)
 set_tests_properties(docs_pictures_are_what_the_build_draws PROPERTIES TIMEOUT 300 LABELS docs
     FIXTURES_REQUIRED windows_environment)
+
+# What the running Huepeek shows, for the pictures' script to wait on.
+add_executable(huepeek_state tests/win/huepeek_state.cpp)
+target_compile_options(huepeek_state PRIVATE ${HUEPEEK_WARNINGS})
+target_link_options(huepeek_state PRIVATE -static)
