@@ -529,18 +529,27 @@ make_debian13() {
     make_prefix
 }
 
-# How many cores were idle over the last second (from /proc/stat), to one
-# decimal: "1.9" on an idle machine of two.
+# Sets IDLE_CORES: how many cores were idle in the busiest of the next five
+# seconds (from /proc/stat, a second at a time), to one decimal: "1.9" on an
+# idle machine of two. One quiet second between busy ones does not count as
+# idle; our own build that has just ended does not count as busy (as a load
+# average would). IDLE_SECONDS keeps each second's figure, for the run's
+# output to show.
 idle_cores() {
-    local a b
+    local a b i total idle second
+    IDLE_SECONDS=()
     read -r -a a < <(head -n 1 /proc/stat)
-    sleep 1 # the interval measured, not a wait for an event
-    read -r -a b < <(head -n 1 /proc/stat)
-    local total=0 i
-    for i in 1 2 3 4 5 6 7 8; do total=$((total + b[i] - a[i])); done
-    local idle=$((b[4] + b[5] - a[4] - a[5]))
-    awk -v idle="$idle" -v total="$total" -v cores="$(nproc)" \
-        'BEGIN { printf "%.1f", (total > 0 ? cores * idle / total : cores) }'
+    for second in 1 2 3 4 5; do
+        sleep 1 # the interval measured, not a wait for an event
+        read -r -a b < <(head -n 1 /proc/stat)
+        total=0
+        for i in 1 2 3 4 5 6 7 8; do total=$((total + b[i] - a[i])); done
+        idle=$((b[4] + b[5] - a[4] - a[5]))
+        IDLE_SECONDS+=("$(awk -v idle="$idle" -v total="$total" -v cores="$(nproc)" \
+            'BEGIN { printf "%.1f", (total > 0 ? cores * idle / total : cores) }')")
+        a=("${b[@]}")
+    done
+    IDLE_CORES=$(printf '%s\n' "${IDLE_SECONDS[@]}" | sort -n | head -n 1)
 }
 
 # Shows ctest's line for each finished test as one line with the tier's name:
