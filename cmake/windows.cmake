@@ -2,8 +2,10 @@
 # Windows-side tests (win64, run under Wine).
 enable_language(RC)
 
+# -malign-data=abi: tables aligned only as the ABI asks (not to 32 bytes,
+# which pads every matrix of the colour maths).
 set(HUEPEEK_WINDOWS_FLAGS -Os -fno-math-errno -ffunction-sections -fno-exceptions -fno-rtti
-    -fno-asynchronous-unwind-tables "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.")
+    -fno-asynchronous-unwind-tables -malign-data=abi "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.")
 target_compile_options(huepeek_readout PRIVATE ${HUEPEEK_WINDOWS_FLAGS})
 
 add_library(huepeek_app STATIC

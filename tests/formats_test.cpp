@@ -4,7 +4,7 @@
 // rounded); known colours give the texts that colorjs.io, the reference of
 // CSS Color 4's editors, gives; and whole percents in hsl() would not do.
 #include "colour/formats/formats.h"
-#include "colour/formats/oklch_read_back.h"
+#include "colour/formats/read_back.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +36,17 @@ struct Numbers {
 };
 
 // The numbers in a text, in order: each a run of digits with at most one
-// point, read as the nearest double (digits over a power of ten, both exact).
+// point, after a minus sign or not, read as the nearest double (digits over
+// a power of ten, both exact). The name of "color(display-p3 ...)" is no number.
 Numbers NumbersIn(std::string_view text) {
     Numbers numbers;
-    std::size_t i = 0;
+    std::size_t i = text.starts_with("color(display-p3 ") ? 17 : 0;
     while (i < text.size()) {
         if (text[i] < '0' || text[i] > '9') {
             ++i;
             continue;
         }
+        const bool negative = i > 0 && text[i - 1] == '-';
         std::int64_t digits = 0, scale = 1;
         bool point = false;
         for (; i < text.size(); ++i) {
@@ -58,7 +60,8 @@ Numbers NumbersIn(std::string_view text) {
                 break;
             }
         }
-        numbers.push_back(static_cast<double>(digits) / static_cast<double>(scale));
+        const double value = static_cast<double>(digits) / static_cast<double>(scale);
+        numbers.push_back(negative ? -value : value);
     }
     return numbers;
 }
@@ -152,6 +155,55 @@ Colour FromOklch(double lightnessPercent, double chroma, double hue) {
     return {ChannelOfLight(red), ChannelOfLight(green), ChannelOfLight(blue)};
 }
 
+using Vector = std::array<double, 3>;
+Vector Times(const double (&m)[3][3], const Vector& v) {
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+// CSS Color 4: XYZ (D65) to linear sRGB, as rationals, and the colour it names.
+Colour FromXyzD65(const Vector& xyz) {
+    constexpr double ToSrgb[3][3] = {{12831.0 / 3959, -329.0 / 214, -1974.0 / 3959},
+                                     {-851781.0 / 878810, 1648619.0 / 878810, 36519.0 / 878810},
+                                     {705.0 / 12673, -2585.0 / 12673, 705.0 / 667}};
+    const Vector light = Times(ToSrgb, xyz);
+    return {ChannelOfLight(light[0]), ChannelOfLight(light[1]), ChannelOfLight(light[2])};
+}
+
+// CSS Color 4: lab() to XYZ (D50), to XYZ (D65) by Bradford's transform.
+Colour FromLab(double lightness, double a, double b) {
+    constexpr double Kappa = 24389.0 / 27, Epsilon = 216.0 / 24389;
+    const double f1 = (lightness + 16) / 116, f0 = a / 500 + f1, f2 = f1 - b / 200;
+    const auto cube = [&](double f) {
+        return f * f * f > Epsilon ? f * f * f : (116 * f - 16) / Kappa;
+    };
+    const Vector d50 = {cube(f0) * 0.3457 / 0.3585,
+                        lightness > Kappa * Epsilon ? f1 * f1 * f1 : lightness / Kappa,
+                        cube(f2) * (1 - 0.3457 - 0.3585) / 0.3585};
+    constexpr double D50ToD65[3][3] = {
+        {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
+        {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
+        {0.012314014864481998, -0.020507649298898964, 1.330365926242124}};
+    return FromXyzD65(Times(D50ToD65, d50));
+}
+
+Colour FromLch(double lightness, double chroma, double hue) {
+    constexpr double Pi = 3.14159265358979323846;
+    return FromLab(lightness, chroma * std::cos(hue * Pi / 180), chroma * std::sin(hue * Pi / 180));
+}
+
+// CSS Color 4: color(display-p3 r g b), decoded as sRGB is, to XYZ (D65).
+Colour FromDisplayP3(double red, double green, double blue) {
+    const auto decoded = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    constexpr double ToXyz[3][3] = {{608311.0 / 1250200, 189793.0 / 714400, 198249.0 / 1000160},
+                                    {35783.0 / 156275, 247089.0 / 357200, 198249.0 / 2500400},
+                                    {0.0, 32229.0 / 714400, 5220557.0 / 5000800}};
+    return FromXyzD65(Times(ToXyz, {decoded(red), decoded(green), decoded(blue)}));
+}
+
 Colour FromHex(std::string_view text) {
     const auto digit = [&](std::size_t i) {
         const char c = text[i];
@@ -195,6 +247,15 @@ Colour ReadBack(std::string_view text) {
     if (text.starts_with("hwb(")) {
         return FromHwb(n[0], n[1], n[2]);
     }
+    if (text.starts_with("lab(")) {
+        return FromLab(n[0], n[1], n[2]);
+    }
+    if (text.starts_with("lch(")) {
+        return FromLch(n[0], n[1], n[2]);
+    }
+    if (text.starts_with("color(display-p3 ")) {
+        return FromDisplayP3(n[0], n[1], n[2]);
+    }
     return channels(); // rgb() and the plain numbers
 }
 
@@ -218,6 +279,12 @@ constexpr const char* NameOf(ColourFormat f) {
         return "hsb";
     case ColourFormat::Hwb:
         return "hwb";
+    case ColourFormat::Lab:
+        return "lab";
+    case ColourFormat::Lch:
+        return "lch";
+    case ColourFormat::DisplayP3:
+        return "display_p3";
     case ColourFormat::Argb:
         return "argb";
     case ColourFormat::Floats:
@@ -231,11 +298,17 @@ std::uint8_t CanvasChannel(double value255) {
     return static_cast<std::uint8_t>(std::floor(std::clamp(value255, 0.0, 255.0) + 0.5));
 }
 
-// The colour Chromium paints for an oklch() text, by the model of its arithmetic.
-Colour InChromium(std::string_view text) {
+// The colour Chromium paints for a text of a format, by the model of its arithmetic.
+Colour InChromium(ColourFormat format, std::string_view text) {
     const Numbers n = NumbersIn(text);
-    const Channels255 v = ChromiumOklchToSrgb(n[0] / 100, n[1], n[2]);
+    const Channels255 v = ChromiumReadBack(format, {n[0], n[1], n[2]});
     return {CanvasChannel(v[0]), CanvasChannel(v[1]), CanvasChannel(v[2])};
+}
+
+// The formats whose texts Chromium paints by arithmetic of its own.
+bool ChromiumReadsItself(ColourFormat f) {
+    return f == ColourFormat::Oklch || f == ColourFormat::Lab || f == ColourFormat::Lch ||
+           f == ColourFormat::DisplayP3;
 }
 
 class EveryColourTest : public ::testing::TestWithParam<ColourFormat> {};
@@ -257,11 +330,11 @@ TEST_P(EveryColourTest, ReadsBackAsItself) {
                             Show(c) + " as " + std::string(text.view()) + " reads back as " +
                             Show(ReadBack(text.view()));
                     }
-                    if (format == ColourFormat::Oklch && !(InChromium(text.view()) == c) &&
+                    if (ChromiumReadsItself(format) && !(InChromium(format, text.view()) == c) &&
                         wrong++ == 0) {
                         firstWrong[static_cast<std::size_t>(half)] =
                             Show(c) + " as " + std::string(text.view()) + " paints " +
-                            Show(InChromium(text.view())) + " in Chromium";
+                            Show(InChromium(format, text.view())) + " in Chromium";
                     }
                 }
             }
@@ -369,31 +442,12 @@ template <class Format> std::string FirstColourLost(Format format) {
     return "";
 }
 
-// The oklch() text nearest the colour: each number rounded half up.
-FormatText NearestOklchText(const Colour& c, const OklchDecimals& d) {
-    const Oklch o = OklchOf(c);
-    const auto units = [](double value, int decimals) {
-        return static_cast<std::int32_t>(std::floor(value * std::pow(10, decimals) + 0.5));
-    };
-    const std::int32_t turn = static_cast<std::int32_t>(360 * std::pow(10, d.hue));
-    FormatText text;
-    text.Put("oklch(");
-    text.PutFixed(units(o.lightness * 100, d.lightness), d.lightness);
-    text.Put("% ");
-    text.PutFixed(units(o.chroma, d.chroma), d.chroma);
-    text.Put(' ');
-    text.PutFixed(units(o.hue, d.hue) % turn, d.hue);
-    text.Put(')');
-    return text;
-}
-
 // With fewer decimals, the nearest texts of some colours name a neighbour.
 // (Were neighbouring texts allowed as they are where an engine needs one,
 // four decimals of chroma would do for every colour: the nearest text is the
 // rule, and the last decimal is what lets it be the nearest.)
 TEST(FewerDecimalsTest, OneFewerInAnyNumberLosesSomeColour) {
     const HslDecimals hsl;
-    const OklchDecimals oklch;
     const std::array<HslDecimals, 3> fewerHsl = {{{hsl.hue - 1, hsl.saturation, hsl.lightness},
                                                   {hsl.hue, hsl.saturation - 1, hsl.lightness},
                                                   {hsl.hue, hsl.saturation, hsl.lightness - 1}}};
@@ -401,19 +455,26 @@ TEST(FewerDecimalsTest, OneFewerInAnyNumberLosesSomeColour) {
         EXPECT_NE(FirstColourLost([&](const Colour& c) { return HslText(c, d); }), "")
             << "hsl() with " << d.hue << ", " << d.saturation << " and " << d.lightness;
     }
-    const std::array<OklchDecimals, 3> fewerOklch = {
-        {{oklch.lightness - 1, oklch.chroma, oklch.hue},
-         {oklch.lightness, oklch.chroma - 1, oklch.hue},
-         {oklch.lightness, oklch.chroma, oklch.hue - 1}}};
-    for (const OklchDecimals& d : fewerOklch) {
-        EXPECT_NE(FirstColourLost([&](const Colour& c) { return NearestOklchText(c, d); }), "")
-            << "oklch() with " << d.lightness << ", " << d.chroma << " and " << d.hue;
+    for (const ColourFormat format :
+         {ColourFormat::Oklch, ColourFormat::Lab, ColourFormat::Lch, ColourFormat::DisplayP3}) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            NumberDecimals fewer = DefaultDecimals(format);
+            --fewer[i];
+            EXPECT_NE(FirstColourLost([&](const Colour& c) {
+                          return NearestThreeNumberText(format, c, fewer);
+                      }),
+                      "")
+                << FormatName(format) << " with " << fewer[0] << ", " << fewer[1] << " and "
+                << fewer[2];
+        }
     }
     // The brown (86, 52, 18) with the customary 2, 3 and 2 decimals, and with
     // one fewer in each number: neighbours, not the brown.
-    EXPECT_EQ(OklchText({86, 52, 18}).view(), "oklch(35.95% 0.06801 62.31)");
+    EXPECT_EQ(FormatColour(ColourFormat::Oklch, {86, 52, 18}).view(),
+              "oklch(35.95% 0.06801 62.31)");
     EXPECT_EQ(ReadBack("oklch(35.9% 0.07 62.3)"), (Colour{87, 52, 16}));
-    EXPECT_NE(ReadBack(OklchText({86, 52, 18}, {1, 2, 1}).view()), (Colour{86, 52, 18}));
+    EXPECT_NE(ReadBack(ThreeNumberText(ColourFormat::Oklch, {86, 52, 18}, {1, 2, 1}).view()),
+              (Colour{86, 52, 18}));
 }
 
 // Texts that Chromium 156 painted as another colour than CSS Color 4's
@@ -429,7 +490,7 @@ class ChromiumModelTest : public ::testing::TestWithParam<ChromiumCase> {};
 TEST_P(ChromiumModelTest, PaintsWhatChromiumPainted) {
     const ChromiumCase& c = GetParam();
     EXPECT_EQ(ReadBack(c.text), c.css) << c.text;
-    EXPECT_EQ(InChromium(c.text), c.chromium) << c.text;
+    EXPECT_EQ(InChromium(ColourFormat::Oklch, c.text), c.chromium) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

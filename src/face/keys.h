@@ -55,7 +55,8 @@ inline constexpr KeyRow Copying[] = {
     {"Ctrl+C", "Copies the colour in the format chosen last from the menu (#RRGGBB until then)"},
     {"Right click, Shift+F10 or the Menu key",
      "The colour's menu: copy it as hex, rgb(), hsl(), oklch(), numbers, a CSS name, or under More "
-     "formats as HSB, hwb(), #AARRGGBB or floats; see it as protanopia and deuteranopia do "
+     "formats as HSB, hwb(), lab(), lch(), display-p3, #AARRGGBB or floats; see it as protanopia "
+     "and deuteranopia do "
      "(simulated); freeze on a recent pick, or copy all the picks as a palette"},
 };
 

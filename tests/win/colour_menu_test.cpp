@@ -234,12 +234,17 @@ TEST_F(ColourMenuTest, EachFormatItemCopiesItsTextFromARightClickAnywhere) {
         << XClipboardText();
 }
 
-// "More formats": HSB, hwb(), ARGB and floats, each copied as it shows; Ctrl+C
-// then copies in the format chosen last.
+// "More formats": HSB, hwb(), lab(), lch(), color(display-p3), ARGB and
+// floats, each copied as it shows; Ctrl+C then copies in the format chosen last.
 TEST_F(ColourMenuTest, MoreFormatsCopyTheirTextsAndCtrlCCopiesInTheLastChosen) {
-    const char* texts[] = {"hsb(30, 79.1%, 33.7%)", "hwb(30 7.1% 66.3%)", "#FF563412",
+    const char* texts[] = {"hsb(30, 79.1%, 33.7%)",
+                           "hwb(30 7.1% 66.3%)",
+                           "lab(25.47 13.33 27.23)",
+                           "lch(25.47 30.32 63.91)",
+                           "color(display-p3 0.3183 0.2099 0.0971)",
+                           "#FF563412",
                            "0.337, 0.204, 0.071, 1.0"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
         SCOPED_TRACE(texts[i]);
         ASSERT_TRUE(RightClickLabel()) << "no menu";
         ChooseMore(i + 1);

@@ -1,6 +1,6 @@
 #include "colour/formats/formats.h"
 
-#include "colour/formats/oklch_read_back.h"
+#include "colour/formats/read_back.h"
 #include "colour/srgb.h"
 
 #include <algorithm>
@@ -18,6 +18,15 @@ constexpr Matrix LinearSrgbToXyz = {{0.41239079926595934, 0.357584339383878, 0.1
 constexpr Matrix XyzToLms = {{0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
                              {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
                              {0.0481771893596242, 0.2642395317527308, 0.6335478284694309}};
+// Bradford's adaptation from D65 to D50, and XYZ (D65) to linear Display P3.
+constexpr Matrix D65ToD50 = {{1.0479297925449969, 0.022946870601609652, -0.05019226628920524},
+                             {0.02962780877005599, 0.9904344267538799, -0.017073799063418826},
+                             {-0.009243040646204504, 0.015055191490298152, 0.7518742814281371}};
+constexpr Matrix XyzToLinearP3 = {{2.493496911941425, -0.9313836179191239, -0.40271078445071684},
+                                  {-0.8294889695615747, 1.7626640603183463, 0.023624685841943577},
+                                  {0.03584583024378447, -0.07617238926804182, 0.9568845240076872}};
+// D50's white, as CSS Color 4 takes it from its chromaticity (0.3457, 0.3585).
+constexpr double D50White[] = {0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585};
 constexpr Matrix LmsToOklab = {{0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
                                {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
                                {0.0259040424655478, 0.7827717124575296, -0.8086757549230774}};
@@ -149,7 +158,135 @@ void PutFloats(FormatText& text, const Colour& c) {
     }
 }
 
+// The formats of three numbers: what each text starts with, the default
+// decimals of each number (the fewest with which the nearest text of every
+// colour reads back exactly), and whether the first is a percentage.
+struct ThreeNumberFormat {
+    ColourFormat format;
+    const char* lead;
+    NumberDecimals decimals;
+    bool percent;
+};
+constexpr ThreeNumberFormat ThreeNumberFormats[] = {
+    {ColourFormat::Oklch, "oklch(", {2, 5, 2}, true},
+    {ColourFormat::Lab, "lab(", {2, 2, 2}, false},
+    {ColourFormat::Lch, "lch(", {2, 2, 2}, false},
+    {ColourFormat::DisplayP3, "color(display-p3 ", {4, 4, 4}, false}};
+
+const ThreeNumberFormat& ThreeNumberFormatOf(ColourFormat format) {
+    for (const ThreeNumberFormat& f : ThreeNumberFormats) {
+        if (f.format == format) {
+            return f;
+        }
+    }
+    return ThreeNumberFormats[0];
+}
+
+std::array<double, 3> ThreeNumbersOf(ColourFormat format, const Colour& c) {
+    if (format == ColourFormat::Oklch) {
+        const Oklch o = OklchOf(c);
+        return {o.lightness * 100, o.chroma, o.hue};
+    }
+    if (format == ColourFormat::DisplayP3) {
+        return DisplayP3Of(c);
+    }
+    const Lab lab = LabOf(c);
+    if (format == ColourFormat::Lab) {
+        return {lab.lightness, lab.a, lab.b};
+    }
+    if (c.red == c.green && c.green == c.blue) {
+        return {lab.lightness, 0, 0}; // a grey: no chroma, and no hue to speak of
+    }
+    const double hue = std::atan2(lab.b, lab.a) * (180 / Pi);
+    return {lab.lightness, std::sqrt(lab.a * lab.a + lab.b * lab.b), hue < 0 ? hue + 360 : hue};
+}
+
+using Units3 = std::array<std::int32_t, 3>;
+
+// The numbers a text of these units gives.
+std::array<double, 3> ValuesOf(const Units3& units, const NumberDecimals& decimals) {
+    std::array<double, 3> values{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        values[i] = units[i] / static_cast<double>(PowerOfTen(decimals[i]));
+    }
+    return values;
+}
+
+// Firefox does CSS Color 4's arithmetic in float, and its channels land
+// within a thousandth of a step of the exact ones; Chromium's within 0.002 of
+// a step of the model's (the most seen in each). Texts keep ten and twenty
+// times that clear of every rounding edge.
+constexpr double FloatMargin = 0.01;
+constexpr double ChromiumMargin = 0.02;
+// Chromium's lab() is modelled less closely: its channels land up to 0.06
+// of a step below the model's (a dark red beside a bright green, the most
+// seen), so lab() and lch() texts keep 0.1 of a step clear in its model.
+constexpr double ChromiumLabMargin = 0.1;
+
+// Whether CSS Color 4's arithmetic (as Firefox does it) and Chromium's both
+// paint the text of these numbers as the colour.
+bool EveryEngineReadsBack(ColourFormat format, const std::array<double, 3>& v, const Colour& c) {
+    const bool lab = format == ColourFormat::Lab || format == ColourFormat::Lch;
+    return RoundsTo(CssReadBack(format, v), c, FloatMargin) &&
+           RoundsTo(ChromiumReadBack(format, v), c, lab ? ChromiumLabMargin : ChromiumMargin);
+}
+
+Units3 RoundedUnits(ColourFormat format, const Colour& c, const NumberDecimals& decimals) {
+    const std::array<double, 3> numbers = ThreeNumbersOf(format, c);
+    return {Units(numbers[0], decimals[0]), Units(numbers[1], decimals[1]),
+            Units(numbers[2], decimals[2])};
+}
+
+FormatText WrittenThreeNumbers(ColourFormat format, Units3 units, const NumberDecimals& decimals) {
+    if (format == ColourFormat::Lch || format == ColourFormat::Oklch) {
+        const std::int32_t turn = 360 * PowerOfTen(decimals[2]);
+        units[2] = (units[2] % turn + turn) % turn; // 360 is 0, and -0.01 is 359.99
+    }
+    const ThreeNumberFormat& written = ThreeNumberFormatOf(format);
+    FormatText text;
+    text.Put(written.lead);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0) {
+            text.Put(i == 1 && written.percent ? "% " : " ");
+        }
+        text.PutFixed(units[i], decimals[i]);
+    }
+    text.Put(')');
+    return text;
+}
+
 } // namespace
+
+NumberDecimals DefaultDecimals(ColourFormat format) {
+    return ThreeNumberFormatOf(format).decimals;
+}
+
+FormatText NearestThreeNumberText(ColourFormat format, const Colour& c, NumberDecimals decimals) {
+    return WrittenThreeNumbers(format, RoundedUnits(format, c, decimals), decimals);
+}
+
+FormatText ThreeNumberText(ColourFormat format, const Colour& c, NumberDecimals decimals) {
+    const Units3 rounded = RoundedUnits(format, c, decimals);
+    Units3 best = rounded;
+    if (!EveryEngineReadsBack(format, ValuesOf(rounded, decimals), c)) {
+        std::int32_t bestDistance = -1;
+        constexpr std::int32_t Reach = 2;
+        for (std::int32_t d0 = -Reach; d0 <= Reach; ++d0) {
+            for (std::int32_t d1 = -Reach; d1 <= Reach; ++d1) {
+                for (std::int32_t d2 = -Reach; d2 <= Reach; ++d2) {
+                    const Units3 u = {rounded[0] + d0, rounded[1] + d1, rounded[2] + d2};
+                    const std::int32_t distance = d0 * d0 + d1 * d1 + d2 * d2;
+                    if ((bestDistance < 0 || distance < bestDistance) &&
+                        EveryEngineReadsBack(format, ValuesOf(u, decimals), c)) {
+                        best = u;
+                        bestDistance = distance;
+                    }
+                }
+            }
+        }
+    }
+    return WrittenThreeNumbers(format, best, decimals);
+}
 
 FormatText HslText(const Colour& c, HslDecimals decimals) {
     const HueParts h = HueOf(c, decimals.hue);
@@ -168,97 +305,6 @@ FormatText HslText(const Colour& c, HslDecimals decimals) {
     text.Put("%, ");
     text.PutFixed(lightness, decimals.lightness);
     text.Put("%)");
-    return text;
-}
-
-namespace {
-
-// A candidate oklch() text: each number in units of its last decimal.
-struct OklchUnits {
-    std::int32_t lightness = 0; // of the percentage
-    std::int32_t chroma = 0;
-    std::int32_t hue = 0;
-};
-
-struct OklchValues {
-    double lightness = 0; // from 0 to 1
-    double chroma = 0;
-    double hue = 0;
-};
-
-OklchValues ValuesOf(const OklchUnits& u, const OklchDecimals& d) {
-    return {u.lightness / (100.0 * PowerOfTen(d.lightness)),
-            u.chroma / static_cast<double>(PowerOfTen(d.chroma)),
-            u.hue / static_cast<double>(PowerOfTen(d.hue))};
-}
-
-// How far a text's colour lies from the exact one, in Oklab (squared).
-double SquaredDistance(const OklchValues& text, const Oklab& exact) {
-    const double dl = text.lightness - exact.lightness;
-    const double da = text.chroma * std::cos(text.hue * Pi / 180) - exact.a;
-    const double db = text.chroma * std::sin(text.hue * Pi / 180) - exact.b;
-    return dl * dl + da * da + db * db;
-}
-
-// Firefox does CSS Color 4's arithmetic in float, and its channels land
-// within a thousandth of a step of the exact ones; Chromium's within 0.002 of
-// a step of the model's (the most seen in each). Texts keep ten and twenty
-// times that clear of every rounding edge.
-constexpr double FloatMargin = 0.01;
-constexpr double ChromiumMargin = 0.02;
-
-// Whether CSS Color 4's arithmetic (as Firefox does it) and Chromium's both
-// paint the colour.
-bool EveryEngineReadsBack(const OklchValues& v, const Colour& c) {
-    return RoundsTo(CssOklchToSrgb(v.lightness, v.chroma, v.hue), c, FloatMargin) &&
-           RoundsTo(ChromiumOklchToSrgb(v.lightness, v.chroma, v.hue), c, ChromiumMargin);
-}
-
-// Candidates this many units either side of the rounded numbers.
-constexpr std::int32_t OklchReach = 2;
-
-} // namespace
-
-// The rounded numbers when every engine reads them back (most colours);
-// else, of the texts within a couple of units of them, the one nearest the
-// exact colour that every engine reads back.
-FormatText OklchText(const Colour& c, OklchDecimals decimals) {
-    const Oklch o = OklchOf(c);
-    const std::int32_t turn = 360 * PowerOfTen(decimals.hue);
-    const OklchUnits rounded = {Units(o.lightness * 100, decimals.lightness),
-                                Units(o.chroma, decimals.chroma), Units(o.hue, decimals.hue)};
-    OklchUnits best = rounded;
-    if (!EveryEngineReadsBack(ValuesOf(rounded, decimals), c)) {
-        const Oklab exact = OklabOf(c);
-        double bestDistance = -1;
-        for (std::int32_t dl = -OklchReach; dl <= OklchReach; ++dl) {
-            for (std::int32_t dc = -OklchReach; dc <= OklchReach; ++dc) {
-                for (std::int32_t dh = -OklchReach; dh <= OklchReach; ++dh) {
-                    const OklchUnits u = {rounded.lightness + dl, rounded.chroma + dc,
-                                          rounded.hue + dh};
-                    if (u.lightness < 0 || u.chroma < 0) {
-                        continue;
-                    }
-                    const OklchValues v = ValuesOf(u, decimals);
-                    const double distance = SquaredDistance(v, exact);
-                    if ((bestDistance < 0 || distance < bestDistance) &&
-                        EveryEngineReadsBack(v, c)) {
-                        best = u;
-                        bestDistance = distance;
-                    }
-                }
-            }
-        }
-    }
-    best.hue = (best.hue % turn + turn) % turn; // 360 is 0, and -0.01 is 359.99
-    FormatText text;
-    text.Put("oklch(");
-    text.PutFixed(best.lightness, decimals.lightness);
-    text.Put("% ");
-    text.PutFixed(best.chroma, decimals.chroma);
-    text.Put(' ');
-    text.PutFixed(best.hue, decimals.hue);
-    text.Put(')');
     return text;
 }
 
@@ -304,6 +350,29 @@ Oklab OklabOfLight(const std::array<double, 3>& linear) {
     return {lab[0], lab[1], lab[2]};
 }
 
+Lab LabOf(const Colour& c) {
+    const std::array<double, 3> xyz = Times(
+        D65ToD50, Times(LinearSrgbToXyz, {LinearOf(c.red), LinearOf(c.green), LinearOf(c.blue)}));
+    // CIE's cube root with its straight segment near black.
+    constexpr double Epsilon = 216.0 / 24389, Kappa = 24389.0 / 27;
+    std::array<double, 3> f{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double relative = xyz[i] / D50White[i];
+        f[i] = relative > Epsilon ? std::cbrt(relative) : (Kappa * relative + 16) / 116;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+
+std::array<double, 3> DisplayP3Of(const Colour& c) {
+    std::array<double, 3> p3 =
+        Times(XyzToLinearP3,
+              Times(LinearSrgbToXyz, {LinearOf(c.red), LinearOf(c.green), LinearOf(c.blue)}));
+    for (double& v : p3) {
+        v = EncodedOf(v); // the same transfer as sRGB's
+    }
+    return p3;
+}
+
 Oklch OklchOf(const Colour& c) {
     const Oklab lab = OklabOf(c);
     Oklch o;
@@ -320,8 +389,9 @@ Oklch OklchOf(const Colour& c) {
 }
 
 const char* FormatName(ColourFormat format) {
-    static constexpr const char* Names[] = {"hex", "rgb()", "hsl()", "oklch()", "numbers",
-                                            "HSB", "hwb()", "ARGB",  "floats"};
+    static constexpr const char* Names[] = {"hex",     "rgb()",      "hsl()", "oklch()",
+                                            "numbers", "HSB",        "hwb()", "lab()",
+                                            "lch()",   "display-p3", "ARGB",  "floats"};
     return Names[static_cast<int>(format)];
 }
 
@@ -338,8 +408,6 @@ FormatText FormatColour(ColourFormat format, const Colour& colour) {
         break;
     case ColourFormat::Hsl:
         return HslText(colour);
-    case ColourFormat::Oklch:
-        return OklchText(colour);
     case ColourFormat::Numbers:
         PutNumbers(text, colour);
         break;
@@ -349,6 +417,11 @@ FormatText FormatColour(ColourFormat format, const Colour& colour) {
     case ColourFormat::Hwb:
         PutHwb(text, colour);
         break;
+    case ColourFormat::Oklch:
+    case ColourFormat::Lab:
+    case ColourFormat::Lch:
+    case ColourFormat::DisplayP3:
+        return ThreeNumberText(format, colour, DefaultDecimals(format));
     case ColourFormat::Argb:
         PutHex(text, colour, "#FF");
         break;

@@ -19,16 +19,19 @@ enum class ColourFormat {
     Oklch,   // oklch(35.95% 0.06799 62.31)
     Numbers, // 86, 52, 18
     // The more formats:
-    Hsb,    // hsb(30, 79.1%, 33.7%): HSB (HSV) as Photoshop and Figma show it
-    Hwb,    // hwb(30 7.1% 66.3%): CSS Color 4
-    Argb,   // #FF563412: .NET, WPF and Android, alpha first
-    Floats, // 0.337, 0.204, 0.071, 1.0: Unity, Godot and shaders
+    Hsb,       // hsb(30, 79.1%, 33.7%): HSB (HSV) as Photoshop and Figma show it
+    Hwb,       // hwb(30 7.1% 66.3%): CSS Color 4
+    Lab,       // lab(25.47 13.33 27.23): CSS Color 4, in D50 as browsers read it
+    Lch,       // lch(25.47 30.32 63.91): the same in polar form
+    DisplayP3, // color(display-p3 0.3183 0.2099 0.0971): its place in Display P3
+    Argb,      // #FF563412: .NET, WPF and Android, alpha first
+    Floats,    // 0.337, 0.204, 0.071, 1.0: Unity, Godot and shaders
 };
 
-inline constexpr std::array<ColourFormat, 9> AllFormats = {
-    ColourFormat::Hex,   ColourFormat::Rgb,     ColourFormat::Hsl,
-    ColourFormat::Oklch, ColourFormat::Numbers, ColourFormat::Hsb,
-    ColourFormat::Hwb,   ColourFormat::Argb,    ColourFormat::Floats};
+inline constexpr std::array<ColourFormat, 12> AllFormats = {
+    ColourFormat::Hex,     ColourFormat::Rgb,       ColourFormat::Hsl,  ColourFormat::Oklch,
+    ColourFormat::Numbers, ColourFormat::Hsb,       ColourFormat::Hwb,  ColourFormat::Lab,
+    ColourFormat::Lch,     ColourFormat::DisplayP3, ColourFormat::Argb, ColourFormat::Floats};
 // The menu shows these first; the rest under "More formats".
 inline constexpr std::size_t FirstFormats = 5;
 
@@ -41,15 +44,10 @@ struct HslDecimals {
     int saturation = 1; // %
     int lightness = 1;  // %
 };
-struct OklchDecimals {
-    int lightness = 2; // %
-    int chroma = 5;
-    int hue = 2; // degrees
-};
 
 class FormatText {
   public:
-    static constexpr std::size_t Capacity = 39;
+    static constexpr std::size_t Capacity = 47;
 
     const char* c_str() const { return chars_.data(); }
     std::string_view view() const { return {chars_.data(), length_}; }
@@ -76,16 +74,26 @@ class FormatText {
 FormatText FormatColour(ColourFormat format, const Colour& colour);
 
 // What a format is called where the program names it: "hex", "rgb()",
-// "hsl()", "oklch()", "numbers", "HSB", "hwb()", "ARGB", "floats".
+// "hsl()", "oklch()", "numbers", "HSB", "hwb()", "lab()", "lch()",
+// "display-p3", "ARGB", "floats".
 const char* FormatName(ColourFormat format);
 
-// hsl() and oklch() with other decimals than the defaults. oklch() gives the
-// nearest text unless Chromium's or Firefox's arithmetic would paint it as a
-// neighbour (100,400 colours, a dark channel beside bright ones): then
-// the nearest text that CSS Color 4's arithmetic, Chromium's and Firefox's all
-// paint as the colour, a unit or two away in its last decimals.
+// hsl() with other decimals than the defaults.
 FormatText HslText(const Colour& colour, HslDecimals decimals = {});
-FormatText OklchText(const Colour& colour, OklchDecimals decimals = {});
+
+// oklch(), lab(), lch() and color(display-p3): the default decimals of each
+// of the three numbers (2, 5 and 2; 2, 2 and 2; 2, 2 and 2; 4, 4 and 4), the
+// nearest text with any decimals, each number rounded, and the text the
+// formats give. That is the nearest text unless Chromium's arithmetic would
+// paint it as a neighbour (about 1 colour in 170 to 210, a dark channel
+// beside bright ones): then, of the texts within a couple of units of it in
+// each number, the nearest (in units of the last decimals) that CSS Color
+// 4's arithmetic, Chromium's and Firefox's all paint as the colour.
+using NumberDecimals = std::array<int, 3>;
+NumberDecimals DefaultDecimals(ColourFormat format);
+FormatText NearestThreeNumberText(ColourFormat format, const Colour& colour,
+                                  NumberDecimals decimals);
+FormatText ThreeNumberText(ColourFormat format, const Colour& colour, NumberDecimals decimals);
 
 // The colour in OKLCh, as CSS Color 4 converts sRGB: lightness from 0 to 1,
 // chroma, hue in degrees from 0 to 360. A grey has chroma 0 and hue 0.
@@ -105,5 +113,19 @@ struct Oklab {
 };
 
 Oklab OklabOf(const Colour& colour);
+
+// CIE Lab as CSS Color 4 converts sRGB: XYZ adapted from D65 to D50 by the
+// Bradford transform, lightness from 0 to 100.
+struct Lab {
+    double lightness = 0;
+    double a = 0;
+    double b = 0;
+};
+
+Lab LabOf(const Colour& colour);
+
+// The colour in Display P3, each channel encoded from 0 to 1 (all of sRGB
+// lies within it).
+std::array<double, 3> DisplayP3Of(const Colour& colour);
 // From the light of each channel, linear sRGB from 0 to 1.
 Oklab OklabOfLight(const std::array<double, 3>& linear);
