@@ -1,8 +1,9 @@
 // Writes the texts of one format for a set of colours, as a script that a
 // page of readback.html loads: CASES holds one line a colour, its hex digits
 // (the colour the text must paint), a tab and the text.
-//   format_texts <hex|rgb|hsl|oklch|numbers|hwb|hsb|argb|floats> range <first> <count>
-//   format_texts <hex|rgb|hsl|oklch|numbers|hwb|hsb|argb|floats> sample <seed> <count>
+//   format_texts <format> range <first> <count>
+//   format_texts <format> sample <seed> <count>
+// format: hex, rgb, hsl, oklch, numbers, hwb, hsb, argb, floats, lab, lch or display-p3.
 // range: the colours first .. first + count - 1 in the order 0xRRGGBB.
 // sample: half at random, half with one or two channels of at most 20 beside
 // the other(s) at random (dark channels beside bright ones), seeded.
@@ -20,11 +21,13 @@ struct Named {
     const char* name;
     ColourFormat format;
 };
-constexpr Named Formats[] = {{"hex", ColourFormat::Hex},         {"rgb", ColourFormat::Rgb},
-                             {"hsl", ColourFormat::Hsl},         {"oklch", ColourFormat::Oklch},
-                             {"numbers", ColourFormat::Numbers}, {"hwb", ColourFormat::Hwb},
-                             {"hsb", ColourFormat::Hsb},         {"argb", ColourFormat::Argb},
-                             {"floats", ColourFormat::Floats}};
+constexpr Named Formats[] = {
+    {"hex", ColourFormat::Hex},         {"rgb", ColourFormat::Rgb},
+    {"hsl", ColourFormat::Hsl},         {"oklch", ColourFormat::Oklch},
+    {"numbers", ColourFormat::Numbers}, {"hwb", ColourFormat::Hwb},
+    {"hsb", ColourFormat::Hsb},         {"argb", ColourFormat::Argb},
+    {"floats", ColourFormat::Floats},   {"lab", ColourFormat::Lab},
+    {"lch", ColourFormat::Lch},         {"display-p3", ColourFormat::DisplayP3}};
 
 // splitmix64: small, seeded, the same on every machine.
 std::uint64_t Next(std::uint64_t& state) {
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
     const bool range = argc == 5 && std::strcmp(argv[2], "range") == 0;
     const bool sample = argc == 5 && std::strcmp(argv[2], "sample") == 0;
     if (named == nullptr || (!range && !sample)) {
-        std::fprintf(stderr, "usage: format_texts <hex|rgb|hsl|oklch|numbers|hwb|hsb|argb|floats> "
+        std::fprintf(stderr, "usage: format_texts <format> "
                              "<range first|sample seed> <count>\n");
         return 2;
     }

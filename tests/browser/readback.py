@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Paints the texts of every format in headless Chromium and Firefox and
 reads each pixel back (readback.html): every text must paint its own colour.
+HUEPEEK_BROWSER_FORMATS="lab lch" limits a run to the formats it names.
 
   readback.py sample <seed> <count> <junit.xml>   count colours of each format,
                                                   seeded (the test tier)
@@ -24,7 +25,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FORMAT_TEXTS = os.path.join(ROOT, "build", "native", "format_texts")
 HOME = os.path.join(ROOT, "build", "browser-home")
-FORMATS = ["hex", "rgb", "hsl", "oklch", "numbers", "hwb"]
+# The CSS formats; HUEPEEK_BROWSER_FORMATS may name some of them alone.
+FORMATS = (os.environ.get("HUEPEEK_BROWSER_FORMATS", "").split()
+           or ["hex", "rgb", "hsl", "oklch", "numbers", "hwb", "lab", "lch", "display-p3"])
 CHUNK = 1 << 20  # colours a page checks at once in the full run
 RESULT = re.compile(r"checked (\d+) missed (\d+) in \d+ ms")
 AGREED = re.compile(r"one-pixel canvases agreed (\d+) of (\d+)")

@@ -5,7 +5,8 @@
 #   deltaeok    100,000 pairs against colorjs.io, run by node
 #   views       200,000 colours against python3-colorspacious, each value
 #   every-view  all 16,777,216 colours against it, in 8 bits (about 10 s)
-#   more-formats 200,000 colours' texts in HSB, hwb(), floats and #AARRGGBB
+#   more-formats 200,000 colours' texts in HSB, hwb(), lab(), lch(),
+#               color(display-p3), floats and #AARRGGBB
 #               read back by colorjs.io (or the format's own definition);
 #               the second argument is then tests/browser's format_texts
 #   more-formats-all  the same for all 16,777,216 colours (about 15 minutes;
@@ -33,7 +34,7 @@ every-view) /usr/bin/python3 "$root/tests/reference/views.py" --every-colour "$c
 more-formats | more-formats-all)
     colours=(sample "$seed" 200000)
     [ "$mode" = more-formats ] || colours=(range 0 16777216)
-    for format in hsb hwb floats argb; do
+    for format in hsb hwb lab lch display-p3 floats argb; do
         "$checker" "$format" "${colours[@]}" |
             node "$root/tests/reference/formats_by_colorjs.mjs" "$format"
     done
