@@ -40,7 +40,7 @@ inline std::string Setting(const char* name) {
 // carried across processes (GetWindowText would not ask a control of another
 // process). Empty if it does not answer within the deadline.
 inline std::string ForeignText(HWND window, UINT timeoutMs = 2000) {
-    char text[256] = {};
+    char text[1024] = {}; // the window of keys has rows of over 255 characters
     SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
                         SMTO_ABORTIFHUNG, timeoutMs, nullptr);
     return text;
