@@ -249,8 +249,9 @@ TEST_F(ColourMenuTest, MoreFormatsCopyTheirTextsAndCtrlCCopiesInTheLastChosen) {
         ASSERT_TRUE(RightClickLabel()) << "no menu";
         ChooseMore(i + 1);
         ASSERT_TRUE(MenuGone());
-        EXPECT_TRUE(program_->WaitFor([&] { return XClipboardText() == texts[i]; }))
-            << XClipboardText();
+        // Read in this process: another program's paste is checked with the first formats.
+        EXPECT_TRUE(program_->WaitFor([&] { return ClipboardText() == texts[i]; }))
+            << ClipboardText();
     }
     // Floats were chosen last: Ctrl+C copies C's floats, and the sign says so.
     ASSERT_TRUE(Activate());
