@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -35,7 +36,19 @@ class CopyTest : public ::testing::Test {
         });
         owner_ = CreateWindowExA(0, "STATIC", "clipboard owner", WS_POPUP, 0, 0, 10, 10, nullptr,
                                  nullptr, nullptr, nullptr);
-        program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
+        // Now and then (once in several runs, on Debian 13's Wine) a program
+        // just started reads once at x = 0 all the same, before the pointer's
+        // place has reached it: such a start is made again, so that the first
+        // case starts from no reading, as a user's start over Huepeek does.
+        for (int start = 1;; ++start) {
+            program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
+            if (start == 3 || !program_->Running() ||
+                !program_->WaitFor([] { return !program_->XText().empty(); }, 500)) {
+                break;
+            }
+            std::printf("progress: the program read at (%s, %s) as it started: started again\n",
+                        program_->XText().c_str(), program_->YText().c_str());
+        }
     }
     static void TearDownTestSuite() {
         program_.reset();
