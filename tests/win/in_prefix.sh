@@ -5,6 +5,15 @@
 # loader is Wine's 64-bit one, or $HUEPEEK_WINE (the 32-bit one for a 32-bit
 # program). A test of one display scaling names its copy of the prefix by
 # $HUEPEEK_PREFIX_SUFFIX ("-dpi144").
+#
+# With $HUEPEEK_SERVER_HANG_S set, a program still running after that many
+# seconds (times $HUEPEEK_DEADLINE_SCALE) is taken to be one that Wine's
+# server has left waiting: the program's own watchdog ends any case stuck
+# in a call of ours long before, but cannot act while the server that wakes
+# it spins. (Seen twice with Debian 13's Wine in the scaling tier: its
+# wineserver busy on one core, every thread of the program waiting on it.)
+# Every process of the prefix is then ended, the server too, and the program
+# run once more, saying so.
 #   in_prefix.sh <program> [arguments]
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX="${HUEPEEK_WINEPREFIX:-$root/build/wineprefix}${HUEPEEK_PREFIX_SUFFIX:-}"
@@ -13,4 +22,20 @@ export WINEDEBUG=-all
 if [ -n "${HUEPEEK_TIER:-}" ] && [ -n "${GTEST_OUTPUT:-}" ]; then
     export GTEST_OUTPUT="${GTEST_OUTPUT%/*}/$HUEPEEK_TIER/${GTEST_OUTPUT##*/}"
 fi
-exec "${HUEPEEK_WINE:-/usr/lib/wine/wine64}" "$@"
+wine=${HUEPEEK_WINE:-/usr/lib/wine/wine64}
+[ -n "${HUEPEEK_SERVER_HANG_S:-}" ] || exec "$wine" "$@"
+
+limit=$((HUEPEEK_SERVER_HANG_S * ${HUEPEEK_DEADLINE_SCALE:-1}))
+timeout -k 10 "$limit" "$wine" "$@"
+status=$?
+[ "$status" -eq 124 ] || [ "$status" -eq 137 ] || exit "$status"
+echo "progress: $(basename "$1") ran $limit s without ending: Wine's server has left it" \
+    "waiting; every process of $WINEPREFIX is ended and the program run again"
+for process in /proc/[0-9]*; do
+    pid=${process#/proc/}
+    [ "$pid" != $$ ] || continue
+    if tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+        kill -9 "$pid" 2>/dev/null
+    fi
+done
+timeout -k 10 "$limit" "$wine" "$@"
