@@ -13,7 +13,10 @@ namespace {
 
 constexpr UINT_PTR RetryTimerId = 2;
 constexpr UINT RetryMs = 25;
-constexpr int Tries = 20; // half a second in all, never blocking the window
+// A clipboard another program holds is asked again every RetryMs for half a
+// second from the copy, measured by the clock (not by counting tries, which a
+// slow OpenClipboard or late timers stretch), never blocking the window.
+constexpr DWORD WaitMs = 500;
 constexpr UINT SignMs = 1000;
 
 // The text to put on the clipboard, its lines ended by CR LF; and what the
@@ -25,7 +28,8 @@ std::array<char, MostLines*(FormatText::Capacity + 2) + 1> PendingText{};
 std::size_t PendingLength = 0;
 const char* PendingSign = nullptr;
 const char* PendingFormat = nullptr;
-int TriesLeft = 0;
+bool CopyPending = false;
+DWORD CopyStartedMs = 0;
 
 // The format Ctrl+C copies in: the one chosen last from the colour menu in
 // this run, hex until one is.
@@ -77,17 +81,18 @@ void ShowCopiedSign() {
 void TryToCopy(HWND window) {
     switch (PutOnClipboard()) {
     case Put::Done:
-        TriesLeft = 0;
+        CopyPending = false;
         KillTimer(window, RetryTimerId);
         ShowCopiedSign();
         break;
     case Put::Busy:
-        if (--TriesLeft > 0 && SetTimer(window, RetryTimerId, RetryMs, nullptr) != 0) {
+        if (GetTickCount() - CopyStartedMs < WaitMs &&
+            SetTimer(window, RetryTimerId, RetryMs, nullptr) != 0) {
             break;
         }
         [[fallthrough]];
     case Put::Failed:
-        TriesLeft = 0;
+        CopyPending = false;
         KillTimer(window, RetryTimerId);
         break;
     }
@@ -112,7 +117,8 @@ void Copy(HWND window, const Colour& colour, std::span<const FormatText> lines, 
     PendingText[PendingLength] = '\0';
     PendingSign = sign;
     PendingFormat = format;
-    TriesLeft = Tries;
+    CopyPending = true;
+    CopyStartedMs = GetTickCount();
     TryToCopy(window);
 }
 
@@ -150,7 +156,7 @@ ColourFormat ChosenCopyFormat() {
 bool OnCopyTimer(HWND window, UINT_PTR timer) {
     if (timer == RetryTimerId) {
         KillTimer(window, RetryTimerId);
-        if (TriesLeft > 0) {
+        if (CopyPending) {
             TryToCopy(window);
         }
         return true;
