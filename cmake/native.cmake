@@ -34,6 +34,9 @@ add_test(NAME shipped_exe_is_reproducible
                  ${HUEPEEK_SHIPPED_EXE})
 set_tests_properties(shipped_exe_is_reproducible PROPERTIES TIMEOUT 600)
 
+add_test(NAME summarise_reads_any_result_file
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/native/summarise_check.sh ${CMAKE_SOURCE_DIR})
+
 add_test(NAME source_layers_include_only_downwards
          COMMAND ${CMAKE_SOURCE_DIR}/tests/native/layout_check.sh ${CMAKE_SOURCE_DIR}/src)
 
