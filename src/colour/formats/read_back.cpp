@@ -19,8 +19,8 @@ Vector Times(const Matrix& m, const Vector& v) {
 
 constexpr double Pi = 3.14159265358979323846;
 
-// Lab or Oklab (lightness, a, b) from the polar form.
-Vector OklabOfPolar(double lightness, double chroma, double hue) {
+// Lab or Oklab (lightness, a, b) from the polar form (lightness, chroma, hue).
+Vector AxesOfPolar(double lightness, double chroma, double hue) {
     const double radians = hue * Pi / 180;
     return {lightness, chroma * std::cos(radians), chroma * std::sin(radians)};
 }
@@ -138,7 +138,7 @@ Vector Through(const Matrix* m, const Vector& v) {
 // Each of an engine's matrices applied in turn, as the engine applies them.
 Channels255 ReadBack(const Engine& engine, ColourFormat format, Vector n) {
     if (format == ColourFormat::Oklch || format == ColourFormat::Lch) {
-        n = OklabOfPolar(n[0], n[1], n[2]); // the hue's circle to the two axes
+        n = AxesOfPolar(n[0], n[1], n[2]); // the hue's circle to the two axes
     }
     Vector xyz{};
     if (format == ColourFormat::Oklch) {
