@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,15 +28,27 @@ std::string_view HeadOf(std::string_view name) {
     return name.substr(name.rfind(' ') + 1);
 }
 
+std::string Hex(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb));
+    return text;
+}
+
 struct NamedCase {
     std::uint32_t rgb;
     const char* name;
+
+    friend void PrintTo(const NamedCase& c, std::ostream* out) {
+        *out << Hex(c.rgb) << " named \"" << c.name << '"';
+    }
 };
 
 class NameTest : public ::testing::TestWithParam<NamedCase> {};
 
+// A failure names the colour, and both names as text.
 TEST_P(NameTest, NamesTheColour) {
-    EXPECT_EQ(NameOf(FromRgb(GetParam().rgb)).view(), GetParam().name);
+    EXPECT_EQ(std::string(NameOf(FromRgb(GetParam().rgb)).view()), std::string(GetParam().name))
+        << Hex(GetParam().rgb);
 }
 
 // The colours whose hue word must hold, the README's examples, and colours
@@ -72,28 +85,42 @@ TEST(GreyNameTest, EveryGreyIsNamedWithoutHueInOrder) {
 }
 
 // Every name of every colour is one the words can make (so that every name
-// that can show has been measured against its field).
-TEST(VocabularyTest, EveryColourHasANameTheWordsMake) {
-    const auto known = [](std::string_view name) {
+// that can show has been measured against its field), and every hue word and
+// every modifier is in the name of some colour (a boundary moved too far can
+// leave a word no colour reaches).
+TEST(VocabularyTest, EveryColourHasANameTheWordsMakeAndEveryWordIsUsed) {
+    std::array<std::atomic<bool>, HueWords.size()> hueUsed{};
+    std::array<std::atomic<bool>, Modifiers.size()> modifierUsed{};
+    const auto known = [&](std::string_view name) {
         if (std::find(GreyNames.begin(), GreyNames.end(), name) != GreyNames.end()) {
             return true;
         }
-        std::size_t longest = 0; // "dark grayish", not "dark"
-        for (const std::string_view modifier : Modifiers) {
-            if (name.starts_with(modifier) && name.size() > modifier.size() &&
-                name[modifier.size()] == ' ') {
-                longest = std::max(longest, modifier.size() + 1);
+        std::size_t longest = 0, modifier = Modifiers.size(); // "dark grayish", not "dark"
+        for (std::size_t i = 0; i < Modifiers.size(); ++i) {
+            const std::string_view m = Modifiers[i];
+            if (name.starts_with(m) && name.size() > m.size() && name[m.size()] == ' ' &&
+                m.size() + 1 > longest) {
+                longest = m.size() + 1;
+                modifier = i;
             }
         }
         name.remove_prefix(longest);
-        return std::find(HueWords.begin(), HueWords.end(), name) != HueWords.end();
+        const auto* hue = std::find(HueWords.begin(), HueWords.end(), name);
+        if (hue == HueWords.end()) {
+            return false;
+        }
+        hueUsed[static_cast<std::size_t>(hue - HueWords.begin())] = true;
+        if (modifier < Modifiers.size()) {
+            modifierUsed[modifier] = true;
+        }
+        return true;
     };
     std::atomic<long> unknown{0};
     const auto check = [&](int half) {
         for (std::uint32_t rgb = static_cast<std::uint32_t>(half); rgb < 1u << 24; rgb += 2) {
             const FormatText name = NameOf(FromRgb(rgb));
             if (!known(name.view()) && unknown++ < 5) {
-                ADD_FAILURE() << std::hex << rgb << ": " << name.view();
+                ADD_FAILURE() << Hex(rgb) << ": " << name.view();
             }
         }
     };
@@ -101,11 +128,18 @@ TEST(VocabularyTest, EveryColourHasANameTheWordsMake) {
     check(0);
     other.join();
     EXPECT_EQ(unknown.load(), 0);
+    for (std::size_t i = 0; i < HueWords.size(); ++i) {
+        EXPECT_TRUE(hueUsed[i]) << "no colour is named with the hue word \"" << HueWords[i] << '"';
+    }
+    for (std::size_t i = 0; i < Modifiers.size(); ++i) {
+        EXPECT_TRUE(modifierUsed[i]) << "no colour is named with \"" << Modifiers[i] << '"';
+    }
 }
 
 // The xkcd survey's colours named by one basic term with at most one of
 // light, dark, pale, bright, deep, very light, very dark: the name's hue word
-// is that term (gray and grey are one), for at least 90 % of them.
+// is that term (gray and grey are one) for all of them but the one listed,
+// so that a boundary moved the wrong way fails wherever the survey notices.
 struct SurveyColour {
     const char* name;
     std::uint32_t rgb;
@@ -146,7 +180,7 @@ TEST(SurveyTest, AgreesWithWhatPeopleCallColours) {
     std::printf("survey agreement: %d of %d (%.1f %%); missed:%s\n", agreed, counted, agreement,
                 misses.c_str());
     EXPECT_EQ(counted, 61);
-    EXPECT_GE(agreement, 90.0) << misses;
+    EXPECT_EQ(misses, " \"pale grey\" as \"white\";") << "agreement " << agreement << " %";
 }
 
 // The keyword: against every CSS named colour's Oklab as colorjs.io gives it,
