@@ -125,8 +125,10 @@ int main(int argc, char** argv) {
         PumpFor(3);
     }
 
+    // A step's deadline, as the tests give one: in a first run on a loaded
+    // machine the program once had not ended 10 s after WM_CLOSE.
     PostMessageA(window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(child.hProcess, 10000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(child.hProcess, StepDeadlineMs) != WAIT_OBJECT_0) {
         return Fail("the program did not end after WM_CLOSE", child.hProcess);
     }
     DWORD code = 1;
