@@ -240,5 +240,6 @@ set_tests_properties(docs_pictures_are_what_the_build_draws PROPERTIES TIMEOUT 3
 
 # What the running Huepeek shows, for the pictures' script to wait on.
 add_executable(huepeek_state tests/win/huepeek_state.cpp)
+target_include_directories(huepeek_state PRIVATE tests/win)
 target_compile_options(huepeek_state PRIVATE ${HUEPEEK_WARNINGS})
 target_link_options(huepeek_state PRIVATE -static)

@@ -177,6 +177,10 @@ class ColourMenuTest : public ::testing::Test {
             PressKey(VK_DOWN);
         }
         PressKey(VK_RIGHT); // opens it, its first item chosen
+        // Keys reach the submenu only once it is open: before, a Down moves
+        // in the menu below it (seen on a loaded run: hwb() chosen for lab()).
+        ASSERT_TRUE(program_->WaitFor([&] { return ShownMenus(program_->Window()).size() == 2; }))
+            << "More formats did not open";
         for (int i = 1; i < down; ++i) {
             PressKey(VK_DOWN);
         }

@@ -260,20 +260,6 @@ TEST_F(ScalingTest, TheLoupeOutlinesTheAreaAsAt100Percent) {
     EXPECT_EQ(cut, "") << "the area's text: " << ForeignText(area);
 }
 
-// The shown menus of Huepeek's thread: the colour menu, and its More
-// formats once open.
-std::vector<HWND> ShownMenus(HWND window) {
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    std::vector<HWND> menus;
-    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
-         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
-        if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
-            menus.push_back(menu);
-        }
-    }
-    return menus;
-}
-
 // Whether the window lies wholly on its monitor.
 bool OnItsMonitor(HWND window) {
     MONITORINFO info{};

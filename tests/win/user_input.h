@@ -235,17 +235,25 @@ inline GUITHREADINFO InputOf(HWND window) {
     return info;
 }
 
-// A shown menu (the colour menu, the window menu) of the thread of the
-// window, which may belong to another process; nullptr if none.
-inline HWND ShownMenuOf(HWND window) {
+// The shown menus of the thread of the window, which may belong to another
+// process, topmost first: two while a submenu is open.
+inline std::vector<HWND> ShownMenus(HWND window) {
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    std::vector<HWND> menus;
     for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
          menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
         if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
-            return menu;
+            menus.push_back(menu);
         }
     }
-    return nullptr;
+    return menus;
+}
+
+// A shown menu (the colour menu, the window menu) of the thread of the
+// window; nullptr if none.
+inline HWND ShownMenuOf(HWND window) {
+    const std::vector<HWND> menus = ShownMenus(window);
+    return menus.empty() ? nullptr : menus.front();
 }
 
 inline HWND FocusOf(HWND window) {
