@@ -90,14 +90,7 @@ inline HWND FindProgramWindow(DWORD processId) {
 class ProgramProcess {
   public:
     explicit ProgramProcess(std::string exe = ProgramFolder() + "Huepeek.exe") {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        std::string commandLine = "\"" + exe + "\"";
-        if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           nullptr, &startup, &process_)) {
-            EndWithThisProgram(process_.hProcess);
-            CloseHandle(process_.hThread);
-        }
+        StartProcess("\"" + exe + "\"", process_);
     }
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;

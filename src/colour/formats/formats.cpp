@@ -41,6 +41,16 @@ std::array<double, 3> Times(const Matrix& m, const std::array<double, 3>& v) {
 
 constexpr double Pi = 3.14159265358979323846;
 
+// Lightness, chroma and hue (in degrees, from 0 to 360) from a lightness and
+// the two axes of Lab or Oklab; a grey has no chroma, and no hue to speak of.
+std::array<double, 3> PolarOf(double lightness, double a, double b, const Colour& c) {
+    if (c.red == c.green && c.green == c.blue) {
+        return {lightness, 0, 0};
+    }
+    const double hue = std::atan2(b, a) * (180 / Pi);
+    return {lightness, std::sqrt(a * a + b * b), hue < 0 ? hue + 360 : hue};
+}
+
 std::int32_t PowerOfTen(int decimals) {
     std::int32_t p = 1;
     for (int i = 0; i < decimals; ++i) {
@@ -194,11 +204,7 @@ std::array<double, 3> ThreeNumbersOf(ColourFormat format, const Colour& c) {
     if (format == ColourFormat::Lab) {
         return {lab.lightness, lab.a, lab.b};
     }
-    if (c.red == c.green && c.green == c.blue) {
-        return {lab.lightness, 0, 0}; // a grey: no chroma, and no hue to speak of
-    }
-    const double hue = std::atan2(lab.b, lab.a) * (180 / Pi);
-    return {lab.lightness, std::sqrt(lab.a * lab.a + lab.b * lab.b), hue < 0 ? hue + 360 : hue};
+    return PolarOf(lab.lightness, lab.a, lab.b, c);
 }
 
 using Units3 = std::array<std::int32_t, 3>;
@@ -375,17 +381,8 @@ std::array<double, 3> DisplayP3Of(const Colour& c) {
 
 Oklch OklchOf(const Colour& c) {
     const Oklab lab = OklabOf(c);
-    Oklch o;
-    o.lightness = lab.lightness;
-    if (c.red == c.green && c.green == c.blue) {
-        return o; // a grey: no chroma, and no hue to speak of
-    }
-    o.chroma = std::sqrt(lab.a * lab.a + lab.b * lab.b);
-    o.hue = std::atan2(lab.b, lab.a) * (180 / Pi);
-    if (o.hue < 0) {
-        o.hue += 360;
-    }
-    return o;
+    const std::array<double, 3> polar = PolarOf(lab.lightness, lab.a, lab.b, c);
+    return {polar[0], polar[1], polar[2]};
 }
 
 const char* FormatName(ColourFormat format) {
