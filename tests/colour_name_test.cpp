@@ -1,5 +1,6 @@
 // The colour's name in words and the nearest CSS keyword.
 #include "colour/names/colour_name.h"
+#include "colour_sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace {
-
-Colour FromRgb(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb)};
-}
 
 // The last word of a name: its hue word's head ("orange" of "reddish
 // orange"), or the grey name's ("gray" of "dark gray").
@@ -116,17 +111,12 @@ TEST(VocabularyTest, EveryColourHasANameTheWordsMakeAndEveryWordIsUsed) {
         return true;
     };
     std::atomic<long> unknown{0};
-    const auto check = [&](int half) {
-        for (std::uint32_t rgb = static_cast<std::uint32_t>(half); rgb < 1u << 24; rgb += 2) {
-            const FormatText name = NameOf(FromRgb(rgb));
-            if (!known(name.view()) && unknown++ < 5) {
-                ADD_FAILURE() << Hex(rgb) << ": " << name.view();
-            }
+    SweepColours([&](std::uint32_t rgb) {
+        const FormatText name = NameOf(FromRgb(rgb));
+        if (!known(name.view()) && unknown++ < 5) {
+            ADD_FAILURE() << Hex(rgb) << ": " << name.view();
         }
-    };
-    std::thread other(check, 1);
-    check(0);
-    other.join();
+    });
     EXPECT_EQ(unknown.load(), 0);
     for (std::size_t i = 0; i < HueWords.size(); ++i) {
         EXPECT_TRUE(hueUsed[i]) << "no colour is named with the hue word \"" << HueWords[i] << '"';
@@ -233,45 +223,39 @@ std::array<double, 3> ReferenceOklab(const Colour& c) {
 TEST(KeywordTest, IsTheNearestForEveryColour) {
     const auto started = std::chrono::steady_clock::now();
     std::atomic<long> wrong{0};
-    const auto check = [&](int half) {
-        for (std::uint32_t rgb = static_cast<std::uint32_t>(half); rgb < 1u << 24; rgb += 2) {
-            const Colour c = FromRgb(rgb);
-            const std::array<double, 3> lab = ReferenceOklab(c);
-            const auto distance = [&](const ReferenceKeyword& k) {
-                const double dl = k.lightness - lab[0], da = k.a - lab[1], db = k.b - lab[2];
-                return dl * dl + da * da + db * db;
-            };
-            const ReferenceKeyword* best = &Keywords[0];
-            double least = distance(*best);
-            for (const ReferenceKeyword& k : Keywords) {
-                const double d = distance(k);
-                if (d < least) {
-                    best = &k;
-                    least = d;
-                }
-            }
-            const Keyword got = NearestKeyword(c);
-            bool nearest = Spelling(best->name) == got.name.view();
-            if (!nearest) {
-                // Where two keywords lie at one distance (to the last bits) either will do.
-                const auto* named =
-                    std::find_if(std::begin(Keywords), std::end(Keywords),
-                                 [&](auto& k) { return Spelling(k.name) == got.name.view(); });
-                nearest = named != std::end(Keywords) && distance(*named) - least < 1e-12;
-            }
-            if ((!nearest || got.exact != (best->colour == c)) && wrong++ < 5) {
-                ADD_FAILURE() << std::hex << rgb << ": " << got.name.view() << " for "
-                              << best->name;
+    SweepColours([&](std::uint32_t rgb) {
+        const Colour c = FromRgb(rgb);
+        const std::array<double, 3> lab = ReferenceOklab(c);
+        const auto distance = [&](const ReferenceKeyword& k) {
+            const double dl = k.lightness - lab[0], da = k.a - lab[1], db = k.b - lab[2];
+            return dl * dl + da * da + db * db;
+        };
+        const ReferenceKeyword* best = &Keywords[0];
+        double least = distance(*best);
+        for (const ReferenceKeyword& k : Keywords) {
+            const double d = distance(k);
+            if (d < least) {
+                best = &k;
+                least = d;
             }
         }
-    };
-    std::thread other(check, 1);
-    check(0);
-    other.join();
+        const Keyword got = NearestKeyword(c);
+        bool nearest = Spelling(best->name) == got.name.view();
+        if (!nearest) {
+            // Where two keywords lie at one distance (to the last bits) either will do.
+            const auto* named =
+                std::find_if(std::begin(Keywords), std::end(Keywords),
+                             [&](auto& k) { return Spelling(k.name) == got.name.view(); });
+            nearest = named != std::end(Keywords) && distance(*named) - least < 1e-12;
+        }
+        if ((!nearest || got.exact != (best->colour == c)) && wrong++ < 5) {
+            ADD_FAILURE() << std::hex << rgb << ": " << got.name.view() << " for " << best->name;
+        }
+    });
     EXPECT_EQ(wrong.load(), 0);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("the nearest keyword of all 16,777,216 colours checked in %.1f s\n", seconds);
+    std::printf("the nearest keyword of %u colours checked in %.1f s\n", SweptColours, seconds);
 }
 
 TEST(KeywordTest, GivesOneSpellingAndSaysWhenExact) {

@@ -5,6 +5,7 @@
 // CSS Color 4's editors, gives; and whole percents in hsl() would not do.
 #include "colour/formats/formats.h"
 #include "colour/formats/read_back.h"
+#include "colour_sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -316,34 +316,21 @@ class EveryColourTest : public ::testing::TestWithParam<ColourFormat> {};
 TEST_P(EveryColourTest, ReadsBackAsItself) {
     const ColourFormat format = GetParam();
     std::atomic<long> wrong{0};
-    std::array<std::string, 2> firstWrong;
-    // Half the reds each on two threads: the machine's two cores.
-    const auto check = [&](int half) {
-        for (int r = half; r < 256; r += 2) {
-            for (int g = 0; g < 256; ++g) {
-                for (int b = 0; b < 256; ++b) {
-                    const Colour c = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                      static_cast<std::uint8_t>(b)};
-                    const FormatText text = FormatColour(format, c);
-                    if (!(ReadBack(text.view()) == c) && wrong++ == 0) {
-                        firstWrong[static_cast<std::size_t>(half)] =
-                            Show(c) + " as " + std::string(text.view()) + " reads back as " +
-                            Show(ReadBack(text.view()));
-                    }
-                    if (ChromiumReadsItself(format) && !(InChromium(format, text.view()) == c) &&
-                        wrong++ == 0) {
-                        firstWrong[static_cast<std::size_t>(half)] =
-                            Show(c) + " as " + std::string(text.view()) + " paints " +
-                            Show(InChromium(format, text.view())) + " in Chromium";
-                    }
-                }
-            }
+    std::string firstWrong; // written only by the check that finds the first
+    SweepColours([&](std::uint32_t rgb) {
+        const Colour c = FromRgb(rgb);
+        const FormatText text = FormatColour(format, c);
+        if (!(ReadBack(text.view()) == c) && wrong++ == 0) {
+            firstWrong = Show(c) + " as " + std::string(text.view()) + " reads back as " +
+                         Show(ReadBack(text.view()));
         }
-    };
-    std::thread other(check, 1);
-    check(0);
-    other.join();
-    EXPECT_EQ(wrong.load(), 0) << firstWrong[0] << firstWrong[1];
+        if (ChromiumReadsItself(format) && !(InChromium(format, text.view()) == c) &&
+            wrong++ == 0) {
+            firstWrong = Show(c) + " as " + std::string(text.view()) + " paints " +
+                         Show(InChromium(format, text.view())) + " in Chromium";
+        }
+    });
+    EXPECT_EQ(wrong.load(), 0) << firstWrong;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllColours, EveryColourTest, ::testing::ValuesIn(AllFormats),
