@@ -89,6 +89,12 @@ huepeek_windows_test(win_main_window_tests tests/win/main_window_test.cpp)
 huepeek_windows_test(win_real_input_tests tests/win/real_input_test.cpp)
 add_dependencies(win_real_input_tests Huepeek)
 huepeek_windows_test(win_sampler_tests tests/win/sampler_test.cpp)
+# Its rest case counts what the passes work out: the program's calls of these
+# go through the test's wrappers.
+foreach(wrapped _Z6NameOfRK6Colour _Z14NearestKeywordRK6Colour
+        _Z12FormatColour12ColourFormatRK6Colour)
+    target_link_options(win_sampler_tests PRIVATE -Wl,--wrap=${wrapped})
+endforeach()
 
 # A winmm.dll planted in a folder of its own, with a program that imports it plainly.
 add_library(planted_winmm SHARED tests/win/planted_winmm.cpp)

@@ -1,7 +1,13 @@
 // The sampler against real windows and real screen reads under Wine.
 #include "sampler_fixture.h"
 
+#include "colour/formats/formats.h"
+#include "colour/names/colour_name.h"
+
 #include <tlhelp32.h>
+
+#include <array>
+#include <atomic>
 
 #include <set>
 #include <string>
@@ -120,6 +126,101 @@ TEST_F(SamplerTest, PausesReuseOneTimerThread) {
     }
     // A thread started for every pause would show up here once per pass.
     EXPECT_LE(seen.size(), before.size() + 2);
+}
+
+} // namespace
+
+// What is worked out, counted: the linker sends the program's calls of these
+// through the wrappers below (--wrap, for this test program only).
+std::atomic<int> NamesWorkedOut{0}, KeywordsWorkedOut{0}, TextsWorkedOut{0};
+
+extern "C" {
+FormatText __real__Z6NameOfRK6Colour(const Colour&);
+Keyword __real__Z14NearestKeywordRK6Colour(const Colour&);
+FormatText __real__Z12FormatColour12ColourFormatRK6Colour(ColourFormat, const Colour&);
+
+FormatText __wrap__Z6NameOfRK6Colour(const Colour& colour) {
+    ++NamesWorkedOut;
+    return __real__Z6NameOfRK6Colour(colour);
+}
+Keyword __wrap__Z14NearestKeywordRK6Colour(const Colour& colour) {
+    ++KeywordsWorkedOut;
+    return __real__Z14NearestKeywordRK6Colour(colour);
+}
+FormatText __wrap__Z12FormatColour12ColourFormatRK6Colour(ColourFormat format,
+                                                          const Colour& colour) {
+    ++TextsWorkedOut;
+    return __real__Z12FormatColour12ColourFormatRK6Colour(format, colour);
+}
+}
+
+namespace {
+
+// The sampler's passes, counted by the pause that ends each one.
+std::atomic<int> Passes{0};
+PaceTimerFunctions SystemTimer;
+
+MMRESULT WINAPI CountingTimer(UINT delay, UINT resolution, LPTIMECALLBACK callback, DWORD_PTR user,
+                              UINT flags) {
+    if ((flags & TIME_PERIODIC) == 0) {
+        ++Passes;
+    }
+    return SystemTimer.setEvent(delay, resolution, callback, user, flags);
+}
+
+class RestTest : public SamplerTest {
+  protected:
+    void SetUp() override {
+        SystemTimer = SystemPaceTimer();
+        ASSERT_NE(SystemTimer.setEvent, nullptr);
+        PaceTimer = {CountingTimer, SystemTimer.killEvent};
+        SamplerTest::SetUp();
+    }
+    void TearDown() override {
+        SamplerTest::TearDown();
+        PaceTimer = SystemTimer;
+    }
+
+    // How often the name, the keyword and a format's text were worked out.
+    static std::array<int, 3> WorkDone() {
+        return {NamesWorkedOut.load(), KeywordsWorkedOut.load(), TextsWorkedOut.load()};
+    }
+    static bool PassesGoBy(int count) {
+        const int first = Passes.load();
+        return PumpUntil([&] { return Passes.load() >= first + count; });
+    }
+};
+
+// A pass works out the readout and nothing else: the name once for each
+// colour shown, the keyword and the formats' texts only when asked for (the
+// menu, a copy). Not while the pointer rests, nor while it moves over one
+// colour, live or frozen.
+TEST_F(RestTest, APassWorksOutNoNameKeywordOrTextOfAColourAlreadyShown) {
+    ColourTarget target(TargetRect, Colour123456);
+    ASSERT_TRUE(PointAt(600, 300));
+    ASSERT_TRUE(ColourTextsAre(Texts123456));
+    std::array<int, 3> before = WorkDone();
+    ASSERT_TRUE(PassesGoBy(200));
+    for (int x = 601; x <= 630; ++x) {
+        ASSERT_TRUE(PointAt(x, 300));
+    }
+    EXPECT_EQ(WorkDone(), before) << "the names, keywords and texts worked out, counted";
+
+    Click();
+    ASSERT_TRUE(TitleIs("0"));
+    ASSERT_TRUE(PassesGoBy(200));
+    for (int x = 629; x >= 600; --x) {
+        ASSERT_TRUE(PointAt(x, 300));
+    }
+    EXPECT_EQ(WorkDone(), before) << "the same while frozen";
+
+    // The count has teeth: a new colour is named, once.
+    Click();
+    ASSERT_TRUE(CaptionIs(LiveCaption));
+    target.SetColour(RGB(255, 0, 0));
+    ASSERT_TRUE(ColourTextsAre({"255", "FF", "0", "0", "0", "0", "255"}));
+    ASSERT_TRUE(PassesGoBy(200));
+    EXPECT_EQ(NamesWorkedOut.load(), before[0] + 1);
 }
 
 MMRESULT WINAPI RefusingTimer(UINT, UINT, LPTIMECALLBACK, DWORD_PTR, UINT) {
