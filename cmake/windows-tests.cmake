@@ -140,7 +140,9 @@ huepeek_wine_test(win_shipped32_tests win_shipped_tests "" shipped32
 add_test(NAME win_readout32_tests
          COMMAND /usr/bin/env HUEPEEK_WINE=/usr/lib/wine/wine ${CMAKE_SOURCE_DIR}/tests/win/in_prefix.sh
                  ${HUEPEEK_WIN32_BUILD}/win_readout_tests.exe)
-set_tests_properties(win_readout32_tests PROPERTIES TIMEOUT 600 LABELS "shipped32;pure")
+# Its sweeps take minutes beside the other tiers, and once ran past ten on a
+# busy machine.
+set_tests_properties(win_readout32_tests PROPERTIES TIMEOUT 1800 LABELS "shipped32;pure")
 huepeek_windows_case_results(win_readout32_tests)
 huepeek_wine_test(win_dll_sweep32_tests win_dll_sweep_tests "" shipped32
     HUEPEEK_SWEEP_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe
@@ -177,10 +179,12 @@ foreach(dpi 120 144 192)
         if(build STREQUAL win32)
             set(name win_scaling${dpi}_shipped32_tests)
         endif()
-        # A program here takes a minute or two: after ten, Wine's server has
-        # left it waiting (tests/win/in_prefix.sh), and it is run again.
+        # A program here takes seconds, a minute or two on a busy machine: its
+        # server spinning for most of a minute, or the program still running
+        # after five, is taken as Wine's server having left it waiting
+        # (tests/win/in_prefix.sh), and it is run again.
         huepeek_wine_test(${name} win_scaling_tests "" scaling HUEPEEK_DPI=${dpi}
-            HUEPEEK_EXE=Z:${exe} HUEPEEK_PREFIX_SUFFIX=-dpi${dpi} HUEPEEK_SERVER_HANG_S=600)
+            HUEPEEK_EXE=Z:${exe} HUEPEEK_PREFIX_SUFFIX=-dpi${dpi} HUEPEEK_SERVER_HANG_S=300)
     endforeach()
 endforeach()
 
