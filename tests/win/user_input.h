@@ -202,8 +202,18 @@ inline POINT CaptionPoint(HWND window) {
             rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
 }
 
-// The clipboard's text (CF_TEXT), or "" if it has none or cannot be opened.
+// The clipboard's text (CF_TEXT), or "" if it has none or cannot be opened,
+// read at most every 100 ms (pumping messages until then). A wait asks every
+// 5 ms, and a program's copy, which tries for half a second while another
+// program holds the clipboard, should find it held no more often than a
+// person's paste would leave it: a copy from the menu was lost once on a
+// busy machine while a wait read the clipboard every 5 ms.
 inline std::string ClipboardText() {
+    static ULONGLONG readAt = 0;
+    if (const ULONGLONG since = GetTickCount64() - readAt; readAt != 0 && since < 100) {
+        PumpUntil([] { return false; }, static_cast<DWORD>(100 - since));
+    }
+    readAt = GetTickCount64();
     std::string text;
     if (!OpenClipboard(nullptr)) {
         return text;
