@@ -5,8 +5,10 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 # The test code is built with light optimisation (-O1, after the build type's
 # -O3): it compiles in half the time and still runs its exhaustive checks
-# quickly; the program's own code keeps its flags.
-set(HUEPEEK_TEST_OPTIMISATION -O1)
+# quickly; the program's own code keeps its flags. Data is aligned as in the
+# program's code, so that a table both define has one size (the linker warns
+# of two).
+set(HUEPEEK_TEST_OPTIMISATION -O1 -malign-data=abi)
 target_compile_options(gtest PRIVATE ${HUEPEEK_TEST_OPTIMISATION})
 target_compile_options(gtest_main PRIVATE ${HUEPEEK_TEST_OPTIMISATION})
 enable_testing()
