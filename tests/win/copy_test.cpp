@@ -190,14 +190,30 @@ TEST_F(CopyTest, InADisplayFieldCtrlCCopiesTheFieldsSelection) {
 TEST_F(CopyTest, AClipboardHeldByAnotherProgramIsWaitedForAShortWhile) {
     ASSERT_TRUE(MoveMouse({150, 150}));
     ASSERT_TRUE(program_->ColourTextsAre(Texts123456));
-    ASSERT_TRUE(PutOnClipboard("held"));
     ASSERT_TRUE(Activate());
 
-    // Held briefly: the copy lands once it is let go.
-    ASSERT_TRUE(OpenClipboard(owner_));
-    PressWith(VK_CONTROL, 'C');
-    EXPECT_TRUE(NoSignFor(100)) << "a sign while the copy could not be made";
-    CloseClipboard();
+    // Held briefly: the copy lands once it is let go. Huepeek tries for half
+    // a second from when it takes the key, so a hold that ends within that
+    // time of the press must end in the copy. On a busy machine this process
+    // can be held up past it: the case then lets Huepeek settle and holds
+    // again, as a person would copy again.
+    ULONGLONG held = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ASSERT_TRUE(PutOnClipboard("held"));
+        ASSERT_TRUE(OpenClipboard(owner_));
+        const ULONGLONG pressed = GetTickCount64();
+        PressWith(VK_CONTROL, 'C');
+        EXPECT_TRUE(NoSignFor(100)) << "a sign while the copy could not be made";
+        CloseClipboard();
+        held = GetTickCount64() - pressed;
+        if (held < 450) {
+            break;
+        }
+        // Its copy, or its half second of tries over.
+        program_->WaitFor([] { return !SignText().empty(); }, 1500);
+        program_->WaitFor([] { return SignText().empty(); }, 3000);
+    }
+    ASSERT_LT(held, 450u) << "this process was held up in each of five holds";
     EXPECT_TRUE(CopiedSignShows("#563412")) << SignText();
     EXPECT_EQ(ClipboardText(), "#563412");
     ASSERT_TRUE(program_->WaitFor([] { return SignText().empty(); }, 3000));
