@@ -17,8 +17,8 @@ PYTHON=/usr/bin/python3
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
-    wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool xclip icoutils imagemagick
-    debootstrap)
+    wine64 fonts-wine xvfb xserver-xorg-core xserver-xorg-video-dummy x11-utils x11-xserver-utils
+    xdotool xclip icoutils imagemagick debootstrap)
 
 # The display scalings the scaling tier runs at (LogPixels: 125, 150 and 200 %),
 # each in a prefix of its own on each Wine.
@@ -244,28 +244,33 @@ wait_for() {
     done
 }
 
-XVFB_PIDS=()
+XVFB_PIDS=() # the X servers started here, Xvfb or Xorg
 NEW_DISPLAY=
-# Starts an Xvfb with the arguments given on the first display that no X
-# server holds, and sets NEW_DISPLAY (":N"). Xvfb finds the number itself
-# (-displayfd), so a display that another server holds, even one in another
-# mount namespace that leaves no lock file here, is passed over. -noreset:
-# otherwise the server resets whenever its last client leaves (an xsetroot or
-# xrandr call with no Wine window up), and forgets the root's background.
-new_xvfb() {
-    local file
+# Starts an X server (the command given, which takes -displayfd) on the first
+# display that no X server holds, and sets NEW_DISPLAY (":N"). The server
+# finds the number itself (-displayfd), so a display that another server
+# holds, even one in another mount namespace that leaves no lock file here,
+# is passed over. -noreset: otherwise the server resets whenever its last
+# client leaves (an xsetroot or xrandr call with no Wine window up), and
+# forgets the root's background and the monitors.
+new_x_server() {
+    local file name=$1
+    [ "$name" != as_root ] || name=$2
     file=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$file" >/dev/null 2>&1 &
+    "$@" -displayfd 3 -nolisten tcp -noreset 3>"$file" >/dev/null 2>&1 &
     XVFB_PIDS+=("$!")
     if ! wait_for "[ -s '$file' ]" 30; then
         rm -f "$file"
-        echo "Xvfb did not start" >&2
+        echo "$name did not start" >&2
         return 1
     fi
     NEW_DISPLAY=":$(head -n 1 "$file")"
     rm -f "$file"
-    wait_for "xdpyinfo -display $NEW_DISPLAY" 30 || { echo "Xvfb did not answer" >&2; return 1; }
+    wait_for "xdpyinfo -display $NEW_DISPLAY" 30 || { echo "$name did not answer" >&2; return 1; }
 }
+
+# An Xvfb with the arguments given, on a display of its own.
+new_xvfb() { new_x_server Xvfb "$@"; }
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb() {
@@ -304,6 +309,45 @@ three_monitor_display() {
     xrandr -d "$n" --setmonitor '*P' 1024/270x768/203+1024+768 screen >/dev/null
     xrandr -d "$n" --setmonitor L 1024/270x768/203+0+768 none >/dev/null
     xrandr -d "$n" --setmonitor T 1024/270x768/203+1024+0 none >/dev/null
+}
+
+# The same desktop of three monitors for Debian 13's Wine, which places
+# monitors by the X server's CRTCs (XRandR 1.4) alone: with XRandR off it
+# lists Xinerama's screens all at the origin, and it reads no XRandR 1.5
+# monitors. Xvfb has one CRTC; Xorg's dummy driver has sixteen, three of
+# which show the desktop.
+xorg_three_monitor_display() {
+    local config="$HUEPEEK_ROOT/build/xorg-three-monitors.conf" n
+    cat >"$config" <<'CONFIG'
+Section "ServerFlags"
+    Option "DontVTSwitch" "true"
+    Option "AutoAddDevices" "false"
+    Option "AllowMouseOpenFail" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 65536
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 2048 1536
+    EndSubSection
+EndSection
+CONFIG
+    new_x_server as_root Xorg -novtswitch -config "$config" \
+        -logfile "$HUEPEEK_ROOT/build/xorg-three-monitors.log" || return 1
+    n=$NEW_DISPLAY
+    stage "started a desktop of three monitors on $n (Xorg's dummy driver)"
+    xrandr -d "$n" --fb 2048x1536
+    xrandr -d "$n" --addmode DUMMY1 1024x768
+    xrandr -d "$n" --addmode DUMMY2 1024x768
+    xrandr -d "$n" --output DUMMY0 --mode 1024x768 --pos 1024x768 --primary \
+        --output DUMMY1 --mode 1024x768 --pos 0x768 --output DUMMY2 --mode 1024x768 --pos 1024x0
 }
 
 # Where Wine runs: WINE_IN is empty for Debian 12's Wine on this machine, or
@@ -511,10 +555,13 @@ keep_scaling_sessions() { # <display>
 # (DEBIAN13_DISPLAY), each with the servers of their prefixes kept in the root.
 start_debian13_desktops() {
     local WINE_IN=(in_debian13) WINEPREFIX=$WINEPREFIX13
-    three_monitor_display
+    xorg_three_monitor_display
     DEBIAN13_MONITORS_DISPLAY=$NEW_DISPLAY
-    DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors" \
-        'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N
+    # A copy made for an Xvfb desktop turned XRandR off: it is made afresh.
+    if grep -qs '"UseXRandR"="N"' "$WINEPREFIX13-monitors/user.reg"; then
+        rm -rf "$WINEPREFIX13-monitors"
+    fi
+    DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors"
     DISPLAY=$NEW_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" keep_wine_session
     new_xvfb -screen 0 1280x1024x24
     DEBIAN13_DISPLAY=$NEW_DISPLAY

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gdi.h"
+#include "wait.h"
 
 #include <windows.h>
 
@@ -34,6 +35,13 @@ class ColourTarget {
     ~ColourTarget() { DestroyWindow(window_); }
 
     HWND Window() const { return window_; }
+
+    // Waits until the screen shows the colour at p: a pick reads the screen
+    // once, at the release, and a target just made may not be drawn yet (Wine
+    // 10 on Xorg once read the black beneath it).
+    bool ShownAt(POINT p) const {
+        return PumpUntil([&] { return GetPixel(ScreenDc().get(), p.x, p.y) == colour_; });
+    }
 
     void SetColour(COLORREF colour) {
         colour_ = colour;
