@@ -63,10 +63,10 @@ bool PutAsUnicode(HWND owner, const std::string& text) {
     if (!Open(owner)) {
         return false;
     }
-    const bool put = EmptyClipboard() &&
-                     SetClipboardData(CF_UNICODETEXT,
-                                      Memory(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t))) !=
-                         nullptr;
+    const bool put =
+        EmptyClipboard() &&
+        SetClipboardData(CF_UNICODETEXT,
+                         Memory(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t))) != nullptr;
     return CloseClipboard() && put;
 }
 
@@ -107,7 +107,15 @@ bool PutFromAMenu(const std::string& text) {
     return MenuPut;
 }
 
+// The reader's sign that it reads, which the writer waits for.
+constexpr char ReadingEvent[] = "ClipboardProbeReading";
+
 int Write(const std::string& way, int count) {
+    HANDLE reading = CreateEventA(nullptr, TRUE, FALSE, ReadingEvent);
+    if (reading == nullptr || WaitForSingleObject(reading, 30000) != WAIT_OBJECT_0) {
+        std::printf("no reader\n");
+        return 1;
+    }
     WNDCLASSA record{};
     record.lpfnWndProc = MenuWindowProc;
     record.hInstance = GetModuleHandleA(nullptr);
@@ -157,6 +165,15 @@ DWORD WINAPI Watchdog(LPVOID) {
 
 int Read(int count, DWORD pause) {
     CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr);
+    // A text left from an earlier trial is no read of this one's.
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    HANDLE reading = CreateEventA(nullptr, TRUE, FALSE, ReadingEvent);
+    if (reading != nullptr) {
+        SetEvent(reading);
+    }
     const std::string last = "probe " + std::to_string(count - 1);
     const ULONGLONG deadline = GetTickCount64() + 600000;
     std::string text;
