@@ -446,7 +446,13 @@ start_desktop_prefix() { # <prefix>
 # runs every thread per-monitor aware. The shipped program's tier and the
 # scaling tier run there too.
 DEBIAN13_ROOT="$HUEPEEK_ROOT/build/debian13"
-DEBIAN13_PACKAGES=(wine wine64 wine32:i386 fonts-wine xdotool xclip x11-utils cmake)
+# The X libraries Wine loads when it can (XRandR, Xinerama, XInput 2, the
+# cursor), for both halves: without them its 32-bit half knows one monitor,
+# and a 32-bit program on three monitors had every process of the prefix see
+# one.
+DEBIAN13_X_LIBRARIES=(libxrandr2 libxinerama1 libxi6 libxcursor1 libxfixes3 libxcomposite1)
+DEBIAN13_PACKAGES=(wine wine64 wine32:i386 fonts-wine xdotool xclip x11-utils cmake
+    "${DEBIAN13_X_LIBRARIES[@]/%/:amd64}" "${DEBIAN13_X_LIBRARIES[@]/%/:i386}")
 DEBIAN13_MADE="$DEBIAN13_ROOT/.huepeek-root"
 # Debian 13's own prefix, made by its Wine (a prefix is kept by one Wine).
 WINEPREFIX13="$HUEPEEK_ROOT/build/wineprefix13"
@@ -508,7 +514,10 @@ in_debian13() {
 # mirror apt's sources name, then Wine's two halves and the X tools in it,
 # without documentation, and without apt's cache of the packages.
 make_debian13_root() {
-    [ -f "$DEBIAN13_MADE" ] && return
+    if [ -f "$DEBIAN13_MADE" ]; then
+        add_debian13_packages
+        return
+    fi
     local mirror new="$DEBIAN13_ROOT.new" log="$HUEPEEK_ROOT/build/debian13.log"
     mirror=$(debian_mirror)
     [ -n "$mirror" ] || { echo "no Debian mirror in apt's sources" >&2; return 1; }
@@ -530,15 +539,36 @@ make_debian13_root() {
         'path-exclude /usr/share/locale/*' 'path-include /usr/share/locale/locale.alias' \
         >"$new/etc/dpkg/dpkg.cfg.d/huepeek-no-docs"
     mv "$new" "$DEBIAN13_ROOT"
+    install_debian13_packages "${DEBIAN13_PACKAGES[@]}" || return 1
+    [ -x "$DEBIAN13_ROOT/usr/lib/wine/wine64" ] || { tail -n 20 "$log" >&2; return 1; }
+    touch "$DEBIAN13_MADE"
+}
+
+# Installs the packages given in the Debian 13 root, without their recommends
+# and without keeping apt's cache.
+install_debian13_packages() {
+    local log="$HUEPEEK_ROOT/build/debian13.log"
     local install="dpkg --add-architecture i386 && apt-get update -qq &&
         DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        -o Dpkg::Use-Pty=0 ${DEBIAN13_PACKAGES[*]} && apt-get clean && rm -rf /var/lib/apt/lists/*"
+        -o Dpkg::Use-Pty=0 $* && apt-get clean && rm -rf /var/lib/apt/lists/*"
     if ! in_debian13 /bin/sh -c "$install" 2>&1 | tee -a "$log" | apt_progress; then
         tail -n 20 "$log" >&2
         return 1
     fi
-    [ -x "$DEBIAN13_ROOT/usr/lib/wine/wine64" ] || { tail -n 20 "$log" >&2; return 1; }
-    touch "$DEBIAN13_MADE"
+}
+
+# A root made before a package joined the list is given it.
+add_debian13_packages() {
+    local missing
+    # shellcheck disable=SC2016 # expanded by the root's shell
+    missing=$(in_debian13 /bin/sh -c 'for package; do
+        dpkg-query -W -f "\${Status}" "$package" 2>/dev/null | grep -q "ok installed" ||
+            echo "$package"
+    done' sh "${DEBIAN13_PACKAGES[@]}")
+    [ -n "$missing" ] || return 0
+    stage "adding ${missing//$'\n'/ } to build/debian13"
+    # shellcheck disable=SC2086 # one package a word
+    install_debian13_packages $missing
 }
 
 # The servers of the scaling tier's prefixes ($WINEPREFIX-dpi<N>), kept on
