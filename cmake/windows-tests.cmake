@@ -181,10 +181,9 @@ foreach(dpi 120 144 192)
         if(build STREQUAL win32)
             set(name win_scaling${dpi}_shipped32_tests)
         endif()
-        # A program here takes seconds, a minute or two on a busy machine: its
-        # server spinning for most of a minute, or the program still running
-        # after five, is taken as Wine's server having left it waiting
-        # (tests/win/in_prefix.sh), and it is run again.
+        # A program here takes seconds, a minute or two on a busy machine:
+        # after five, Wine's server has left it waiting (tests/win/in_prefix.sh),
+        # and it is run again.
         huepeek_wine_test(${name} win_scaling_tests "" scaling HUEPEEK_DPI=${dpi}
             HUEPEEK_EXE=Z:${exe} HUEPEEK_PREFIX_SUFFIX=-dpi${dpi} HUEPEEK_SERVER_HANG_S=300)
     endforeach()
