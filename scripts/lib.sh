@@ -255,7 +255,7 @@ NEW_DISPLAY=
 # forgets the root's background and the monitors.
 new_x_server() {
     local file name=$1
-    [ "$name" != as_root ] || name=$2
+    [ "$name" != sudo ] || name=$2
     file=$(mktemp)
     "$@" -displayfd 3 -nolisten tcp -noreset 3>"$file" >/dev/null 2>&1 &
     XVFB_PIDS+=("$!")
@@ -339,7 +339,11 @@ Section "Screen"
     EndSubSection
 EndSection
 CONFIG
-    new_x_server as_root Xorg -novtswitch -config "$config" \
+    # Started itself (or through sudo), not through a function, so that
+    # stop_session's kill reaches it.
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    new_x_server "${sudo[@]}" Xorg -novtswitch -config "$config" \
         -logfile "$HUEPEEK_ROOT/build/xorg-three-monitors.log" || return 1
     n=$NEW_DISPLAY
     stage "started a desktop of three monitors on $n (Xorg's dummy driver)"
@@ -348,6 +352,14 @@ CONFIG
     xrandr -d "$n" --addmode DUMMY2 1024x768
     xrandr -d "$n" --output DUMMY0 --mode 1024x768 --pos 1024x768 --primary \
         --output DUMMY1 --mode 1024x768 --pos 0x768 --output DUMMY2 --mode 1024x768 --pos 1024x0
+}
+
+# Whether Wine lists the three monitors of the desktop, each where it is, as
+# the three-monitor tests' first case checks (with the win64 build's Huepeek).
+wine_lists_three_monitors() {
+    HUEPEEK_EXE="Z:$HUEPEEK_ROOT/build/win64/Huepeek.exe" run_wine \
+        "$HUEPEEK_ROOT/build/win64/win_three_monitor_tests.exe" \
+        --gtest_filter='*TheDesktopHasThreeMonitors*' </dev/null >/dev/null 2>&1
 }
 
 # Where Wine runs: WINE_IN is empty for Debian 12's Wine on this machine, or
@@ -592,7 +604,17 @@ start_debian13_desktops() {
         rm -rf "$WINEPREFIX13-monitors"
     fi
     DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors"
-    DISPLAY=$NEW_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" keep_wine_session
+    local try
+    for try in 1 2 3 4 5; do
+        DISPLAY=$DEBIAN13_MONITORS_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" keep_wine_session
+        DISPLAY=$DEBIAN13_MONITORS_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" \
+            wine_lists_three_monitors && break
+        # Now and then (under load) a session of this Wine started on this
+        # desktop lists one monitor for good, a race in its start: it is
+        # started again until it lists the three.
+        stage "Debian 13's Wine listed one monitor on $DEBIAN13_MONITORS_DISPLAY: its session" \
+            "is started again"
+    done
     new_xvfb -screen 0 1280x1024x24
     DEBIAN13_DISPLAY=$NEW_DISPLAY
     stage "started Xvfb on $NEW_DISPLAY for Debian 13's scaling tier"
