@@ -311,11 +311,14 @@ three_monitor_display() {
     xrandr -d "$n" --setmonitor T 1024/270x768/203+1024+0 none >/dev/null
 }
 
-# The same desktop of three monitors for Debian 13's Wine, which places
-# monitors by the X server's CRTCs (XRandR 1.4) alone: with XRandR off it
-# lists Xinerama's screens all at the origin, and it reads no XRandR 1.5
-# monitors. Xvfb has one CRTC; Xorg's dummy driver has sixteen, three of
-# which show the desktop.
+# The same desktop of three monitors by Xorg's dummy driver, for Debian 13's
+# Wine, which places monitors by the X server's CRTCs (XRandR 1.4) alone:
+# with XRandR off it lists Xinerama's screens all at the origin, and it reads
+# no XRandR 1.5 monitors. Xvfb has one CRTC; the dummy driver has sixteen,
+# three of which show the desktop. Wine 10 lists the three apart there when
+# its session starts on an idle machine, but sessions started beside the
+# other tiers listed one monitor for good, so the tests keep to Xvfb; the
+# clipboard probe uses it.
 xorg_three_monitor_display() {
     local config="$HUEPEEK_ROOT/build/xorg-three-monitors.conf" n
     cat >"$config" <<'CONFIG'
@@ -352,14 +355,6 @@ CONFIG
     xrandr -d "$n" --addmode DUMMY2 1024x768
     xrandr -d "$n" --output DUMMY0 --mode 1024x768 --pos 1024x768 --primary \
         --output DUMMY1 --mode 1024x768 --pos 0x768 --output DUMMY2 --mode 1024x768 --pos 1024x0
-}
-
-# Whether Wine lists the three monitors of the desktop, each where it is, as
-# the three-monitor tests' first case checks (with the win64 build's Huepeek).
-wine_lists_three_monitors() {
-    HUEPEEK_EXE="Z:$HUEPEEK_ROOT/build/win64/Huepeek.exe" run_wine \
-        "$HUEPEEK_ROOT/build/win64/win_three_monitor_tests.exe" \
-        --gtest_filter='*TheDesktopHasThreeMonitors*' </dev/null >/dev/null 2>&1
 }
 
 # Where Wine runs: WINE_IN is empty for Debian 12's Wine on this machine, or
@@ -458,13 +453,7 @@ start_desktop_prefix() { # <prefix>
 # runs every thread per-monitor aware. The shipped program's tier and the
 # scaling tier run there too.
 DEBIAN13_ROOT="$HUEPEEK_ROOT/build/debian13"
-# The X libraries Wine loads when it can (XRandR, Xinerama, XInput 2, the
-# cursor), for both halves: without them its 32-bit half knows one monitor,
-# and a 32-bit program on three monitors had every process of the prefix see
-# one.
-DEBIAN13_X_LIBRARIES=(libxrandr2 libxinerama1 libxi6 libxcursor1 libxfixes3 libxcomposite1)
-DEBIAN13_PACKAGES=(wine wine64 wine32:i386 fonts-wine xdotool xclip x11-utils cmake
-    "${DEBIAN13_X_LIBRARIES[@]/%/:amd64}" "${DEBIAN13_X_LIBRARIES[@]/%/:i386}")
+DEBIAN13_PACKAGES=(wine wine64 wine32:i386 fonts-wine xdotool xclip x11-utils cmake)
 DEBIAN13_MADE="$DEBIAN13_ROOT/.huepeek-root"
 # Debian 13's own prefix, made by its Wine (a prefix is kept by one Wine).
 WINEPREFIX13="$HUEPEEK_ROOT/build/wineprefix13"
@@ -597,24 +586,11 @@ keep_scaling_sessions() { # <display>
 # (DEBIAN13_DISPLAY), each with the servers of their prefixes kept in the root.
 start_debian13_desktops() {
     local WINE_IN=(in_debian13) WINEPREFIX=$WINEPREFIX13
-    xorg_three_monitor_display
+    three_monitor_display
     DEBIAN13_MONITORS_DISPLAY=$NEW_DISPLAY
-    # A copy made for an Xvfb desktop turned XRandR off: it is made afresh.
-    if grep -qs '"UseXRandR"="N"' "$WINEPREFIX13-monitors/user.reg"; then
-        rm -rf "$WINEPREFIX13-monitors"
-    fi
-    DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors"
-    local try
-    for try in 1 2 3 4 5; do
-        DISPLAY=$DEBIAN13_MONITORS_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" keep_wine_session
-        DISPLAY=$DEBIAN13_MONITORS_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" \
-            wine_lists_three_monitors && break
-        # Now and then (under load) a session of this Wine started on this
-        # desktop lists one monitor for good, a race in its start: it is
-        # started again until it lists the three.
-        stage "Debian 13's Wine listed one monitor on $DEBIAN13_MONITORS_DISPLAY: its session" \
-            "is started again"
-    done
+    DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors" \
+        'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N
+    DISPLAY=$NEW_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" keep_wine_session
     new_xvfb -screen 0 1280x1024x24
     DEBIAN13_DISPLAY=$NEW_DISPLAY
     stage "started Xvfb on $NEW_DISPLAY for Debian 13's scaling tier"
