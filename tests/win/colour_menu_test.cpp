@@ -117,12 +117,15 @@ class ColourMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (WineMajorVersion() >= 10) {
-            // Seen in 1 of about 12 runs: this process's read of the clipboard
-            // after a copy from the menu blocked for good, waiting on Wine,
-            // and so did every read in the prefix from then on, whatever
-            // Huepeek did (it was ended, and the read still waited).
-            GTEST_SKIP() << "Wine 10's clipboard can block a reader for good here: the cases "
-                            "run on Debian 12's Wine";
+            // Seen in about 1 of 12 runs: this process's read of the clipboard
+            // blocked for good, and so did every read in the prefix from then
+            // on. It is Wine 10's server spinning (at the same place as in
+            // the scaling tier's hangs), every process of the prefix waiting
+            // on it; two programs copying as Huepeek does, with nothing else
+            // of it, never brought it about (scripts/clipboard-probe). Some
+            // runs here also lose a copy from the menu or xclip's read.
+            GTEST_SKIP() << "Wine 10's server can spin here, leaving every reader of the "
+                            "clipboard waiting: the cases run on Debian 12's Wine";
         }
         ASSERT_TRUE(MoveMouse(onA_));
         program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
