@@ -17,8 +17,8 @@ PYTHON=/usr/bin/python3
 
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
-    wine64 fonts-wine xvfb xserver-xorg-core xserver-xorg-video-dummy x11-utils x11-xserver-utils
-    xdotool xclip icoutils imagemagick debootstrap)
+    wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool xclip icoutils imagemagick
+    debootstrap)
 
 # The display scalings the scaling tier runs at (LogPixels: 125, 150 and 200 %),
 # each in a prefix of its own on each Wine.
@@ -318,7 +318,7 @@ three_monitor_display() {
 # three of which show the desktop. Wine 10 lists the three apart there when
 # its session starts on an idle machine, but sessions started beside the
 # other tiers listed one monitor for good, so the tests keep to Xvfb; the
-# clipboard probe uses it.
+# clipboard probe uses it (and installs Xorg).
 xorg_three_monitor_display() {
     local config="$HUEPEEK_ROOT/build/xorg-three-monitors.conf" n
     cat >"$config" <<'CONFIG'
