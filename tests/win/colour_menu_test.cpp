@@ -282,19 +282,24 @@ TEST_F(ColourMenuTest, ThePicksCopyAsAPaletteNewestFirst) {
     ASSERT_TRUE(FreezeAndResumeAt(onC_)); // newest first: C, B, A
     const std::vector<Colour> picks = {ColourOfRef(ColourC), ColourOfRef(ColourB),
                                        ColourOfRef(ColourA)};
-    // Six format items, the keyword, the two views, the three picks, then the palettes.
+    // The palettes are the last items but the window of keys: chosen by Up
+    // from the bottom, two to four presses, where Down from the top takes 13
+    // to 15 (in loaded runs the third was once missed).
     const std::string css = "--pick-1: " + Hex(picks[0]) + ";\r\n--pick-2: " + Hex(picks[1]) +
                             ";\r\n--pick-3: " + Hex(picks[2]) + ";";
     const std::string hexLines = Hex(picks[0]) + "\r\n" + Hex(picks[1]) + "\r\n" + Hex(picks[2]);
     const struct {
-        int down;
+        int up;
         const char* what;
-    } items[] = {{13, "css"}, {14, "gimp"}, {15, "hex"}};
+    } items[] = {{4, "css"}, {3, "gimp"}, {2, "hex"}};
     for (const auto& item : items) {
         SCOPED_TRACE(item.what);
         PressWith(VK_SHIFT, VK_F10);
         ASSERT_TRUE(MenuShows());
-        Choose(item.down);
+        for (int i = 0; i < item.up; ++i) {
+            PressKey(VK_UP);
+        }
+        PressKey(VK_RETURN);
         ASSERT_TRUE(MenuGone());
         if (std::string(item.what) == "css") {
             EXPECT_TRUE(program_->WaitFor([&] { return ClipboardText() == css; }))
