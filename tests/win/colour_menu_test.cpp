@@ -174,18 +174,21 @@ class ColourMenuTest : public ::testing::Test {
         }
         PressKey(VK_RETURN);
     }
-    // The item `down` places down "More formats", the menu's sixth item.
-    void ChooseMore(int down) {
+    // The item `down` places down "More formats" (the menu's sixth item), of
+    // its `count`. In it, the item is chosen by Up from the bottom: the same
+    // item whether the submenu opened with its first item chosen or none (a
+    // Down count from the top once chose the item before, on a loaded run).
+    void ChooseMore(int down, int count) {
         for (int i = 0; i < 6; ++i) {
             PressKey(VK_DOWN);
         }
-        PressKey(VK_RIGHT); // opens it, its first item chosen
-        // Keys reach the submenu only once it is open: before, a Down moves
-        // in the menu below it (seen on a loaded run: hwb() chosen for lab()).
+        PressKey(VK_RIGHT);
+        // Keys reach the submenu only once it is open: before, a key moves in
+        // the menu below it (seen on a loaded run: hwb() chosen for lab()).
         ASSERT_TRUE(program_->WaitFor([&] { return ShownMenus(program_->Window()).size() == 2; }))
             << "More formats did not open";
-        for (int i = 1; i < down; ++i) {
-            PressKey(VK_DOWN);
+        for (int i = down; i <= count; ++i) {
+            PressKey(VK_UP);
         }
         PressKey(VK_RETURN);
     }
@@ -254,7 +257,7 @@ TEST_F(ColourMenuTest, MoreFormatsCopyTheirTextsAndCtrlCCopiesInTheLastChosen) {
     for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
         SCOPED_TRACE(texts[i]);
         ASSERT_TRUE(RightClickLabel()) << "no menu";
-        ChooseMore(i + 1);
+        ChooseMore(i + 1, static_cast<int>(std::size(texts)));
         ASSERT_TRUE(MenuGone());
         // Read in this process: another program's paste is checked with the first formats.
         EXPECT_TRUE(program_->WaitFor([&] { return ClipboardText() == texts[i]; }))
