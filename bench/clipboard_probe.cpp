@@ -5,6 +5,8 @@
 // call at which read, and ends with 3.
 //   clipboard_probe write <way> <count>   ways: huepeek, unicode, no-owner, menu
 //   clipboard_probe read <count> <pause ms>
+#include "wait.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -15,16 +17,9 @@
 
 namespace {
 
-// Pumps this thread's messages for about ms milliseconds.
+// Pumps this thread's messages for ms milliseconds.
 void Pump(DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (GetTickCount64() < end) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageA(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-    }
+    PumpUntil([] { return false; }, ms);
 }
 
 HGLOBAL Memory(const void* bytes, std::size_t size) {

@@ -57,6 +57,7 @@ target_link_options(press_probe PRIVATE -static)
 # Two programs sharing the clipboard with nothing of Huepeek's in them
 # (scripts/clipboard-probe runs them many times).
 add_executable(clipboard_probe bench/clipboard_probe.cpp)
+target_include_directories(clipboard_probe PRIVATE tests/win)
 target_compile_options(clipboard_probe PRIVATE ${HUEPEEK_WARNINGS})
 target_compile_definitions(clipboard_probe PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_link_libraries(clipboard_probe PRIVATE user32 kernel32)

@@ -311,6 +311,15 @@ three_monitor_display() {
     xrandr -d "$n" --setmonitor T 1024/270x768/203+1024+0 none >/dev/null
 }
 
+# Two loops that keep both cores busy beside what a script measures (their
+# process ids in BUSY, for the script to end them).
+start_busy_loops() {
+    sh -c 'while :; do :; done' &
+    BUSY=$!
+    sh -c 'while :; do :; done' &
+    BUSY="$BUSY $!"
+}
+
 # The same desktop of three monitors by Xorg's dummy driver, for Debian 13's
 # Wine, which places monitors by the X server's CRTCs (XRandR 1.4) alone:
 # with XRandR off it lists Xinerama's screens all at the origin, and it reads
