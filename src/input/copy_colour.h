@@ -31,6 +31,7 @@ void CopyText(HWND window, const Colour& colour, const FormatText& text);
 void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
                const char* sign);
 
-// The handler of the timers that CopyShownColour sets on `window`; false if
-// the timer is not one of them.
+// The handler of the timers that a copy sets on the window it was given (so
+// every window that copies hands its WM_TIMER here); false if the timer is not
+// one of them.
 bool OnCopyTimer(HWND window, UINT_PTR timer);

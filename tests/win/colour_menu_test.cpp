@@ -319,6 +319,51 @@ TEST_F(ColourMenuTest, ThePicksCopyAsAPaletteNewestFirst) {
     }
 }
 
+// A copy from the menu waits a short while for a clipboard another program
+// holds, as Ctrl+C's does: held from before the item is chosen until a tenth
+// of a second after the menu is gone, the copy lands once it is let go. (A
+// copy from the menu once gave up at its first try: a wait's read of the
+// clipboard had it open just then.)
+TEST_F(ColourMenuTest, AMenuCopyWaitsForAClipboardAnotherProgramHolds) {
+    const HWND owner =
+        CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    const auto signText = [&] {
+        const HWND sign = FindWindowExA(program_->Window(), nullptr, "HuepeekCopied", nullptr);
+        return sign != nullptr && IsWindowVisible(sign) ? ForeignText(sign) : "";
+    };
+    // Huepeek tries for half a second from the choice, so a hold that ends
+    // within that time of the Return must end in the copy. On a busy machine
+    // this process can be held up past it: the case then lets Huepeek settle
+    // and holds again, as a person would copy again.
+    ULONGLONG held = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ASSERT_TRUE(RightClickLabel()) << "no menu";
+        ASSERT_TRUE(OpenClipboard(owner));
+        EmptyClipboard(); // nothing on it but what the copy puts
+        PressKey(VK_DOWN);
+        const ULONGLONG chosen = GetTickCount64();
+        PressKey(VK_RETURN);
+        const bool gone = MenuGone();
+        const bool noSign = !program_->WaitFor([&] { return !signText().empty(); }, 100);
+        CloseClipboard();
+        held = GetTickCount64() - chosen;
+        ASSERT_TRUE(gone);
+        EXPECT_TRUE(noSign) << "a sign while the copy could not be made";
+        if (held < 450) {
+            break;
+        }
+        // Its copy, or its half second of tries over.
+        program_->WaitFor([&] { return !signText().empty(); }, 1500);
+        program_->WaitFor([&] { return signText().empty(); }, 3000);
+    }
+    DestroyWindow(owner);
+    ASSERT_LT(held, 450u) << "this process was held up in each of five holds";
+    EXPECT_TRUE(program_->WaitFor([&] { return signText() == "Copied as hex\n#563412"; }))
+        << signText();
+    EXPECT_TRUE(program_->WaitFor([] { return ClipboardText() == "#563412"; })) << ClipboardText();
+}
+
 // The item after the formats: the nearest CSS keyword, copied bare, and the
 // colour then first of the recent picks; the name follows the live colour.
 TEST_F(ColourMenuTest, TheKeywordItemCopiesTheNearestKeyword) {
