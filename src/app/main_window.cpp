@@ -3,7 +3,6 @@
 #include "app/display.h"
 #include "app/program.h"
 #include "input/colour_menu.h"
-#include "input/copy_colour.h"
 #include "input/freeze_key.h"
 #include "face/corner.h"
 #include "face/help_window.h"
@@ -214,11 +213,6 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CONTEXTMENU: // a right click anywhere on the window, Shift+F10, the Menu key
         ShowColourMenu(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, lParam == -1);
         return 0;
-    case WM_TIMER: // a copy from the colour menu trying the clipboard again
-        if (OnCopyTimer(window, wParam)) {
-            return 0;
-        }
-        return DefWindowProcA(window, message, wParam, lParam);
     case WM_ENTERMENULOOP:
         MenuOpen.store(true);
         return DefWindowProcA(window, message, wParam, lParam);

@@ -78,6 +78,18 @@ void ShowCopiedSign() {
     CopiedSign.Show(text, SignMs);
 }
 
+void TryToCopy(HWND window);
+
+// The retry timer's routine: the timer calls it itself, so no window has to
+// hand its timer messages on (the colour menu copies from the main window,
+// Ctrl+C from Start/Stop).
+void CALLBACK TryAgain(HWND window, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(window, timer);
+    if (CopyPending) {
+        TryToCopy(window);
+    }
+}
+
 void TryToCopy(HWND window) {
     switch (PutOnClipboard()) {
     case Put::Done:
@@ -87,7 +99,7 @@ void TryToCopy(HWND window) {
         break;
     case Put::Busy:
         if (GetTickCount() - CopyStartedMs < WaitMs &&
-            SetTimer(window, RetryTimerId, RetryMs, nullptr) != 0) {
+            SetTimer(window, RetryTimerId, RetryMs, TryAgain) != 0) {
             break;
         }
         [[fallthrough]];
@@ -151,15 +163,4 @@ void ChooseCopyFormat(ColourFormat format) {
 
 ColourFormat ChosenCopyFormat() {
     return CopyFormat;
-}
-
-bool OnCopyTimer(HWND window, UINT_PTR timer) {
-    if (timer == RetryTimerId) {
-        KillTimer(window, RetryTimerId);
-        if (CopyPending) {
-            TryToCopy(window);
-        }
-        return true;
-    }
-    return false;
 }

@@ -12,9 +12,9 @@
 #include <span>
 
 // Copies the colour shown, if any. Another program may hold the clipboard
-// open: then it tries again for a short while, from timer messages to
-// `window`, never blocking; if it still cannot have it, nothing is copied
-// and no sign shows.
+// open: then it tries again for a short while, from a timer of `window`'s
+// that calls its own routine (whatever window it is), never blocking; if it still cannot have it,
+// nothing is copied and no sign shows.
 void CopyShownColour(HWND window);
 
 // Copies the colour as the format's text, the same way; the sign says
@@ -30,8 +30,3 @@ void CopyText(HWND window, const Colour& colour, const FormatText& text);
 // null for a single line: the line itself). At most 12 lines.
 void CopyLines(HWND window, const Colour& colour, std::span<const FormatText> lines,
                const char* sign);
-
-// The handler of the timers that a copy sets on the window it was given (so
-// every window that copies hands its WM_TIMER here); false if the timer is not
-// one of them.
-bool OnCopyTimer(HWND window, UINT_PTR timer);

@@ -184,9 +184,6 @@ LRESULT CALLBACK StartStopButtonProc(HWND button, UINT message, WPARAM wParam, L
             PickPending();
             return 0;
         }
-        if (OnCopyTimer(button, wParam)) {
-            return 0;
-        }
         break;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE && held) {
