@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -105,28 +104,9 @@ std::vector<Colour> ReadGimpPaletteFile(const std::string& path) {
     return colours;
 }
 
-// The major version of the Wine this runs on, or 0 on Windows.
-int WineMajorVersion() {
-    using GetVersion = const char*(__cdecl*)();
-    const auto get = reinterpret_cast<GetVersion>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
-    return get != nullptr ? std::atoi(get()) : 0;
-}
-
 class ColourMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (WineMajorVersion() >= 10) {
-            // Seen in about 1 of 12 runs: this process's read of the clipboard
-            // blocked for good, and so did every read in the prefix from then
-            // on. It is Wine 10's server spinning (at the same place as in
-            // the scaling tier's hangs), every process of the prefix waiting
-            // on it; two programs copying as Huepeek does, with nothing else
-            // of it, never brought it about (scripts/clipboard-probe). Some
-            // runs here also lose a copy from the menu or xclip's read.
-            GTEST_SKIP() << "Wine 10's server can spin here, leaving every reader of the "
-                            "clipboard waiting: the cases run on Debian 12's Wine";
-        }
         ASSERT_TRUE(MoveMouse(onA_));
         program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
         ASSERT_TRUE(program_->Running()) << "the program is not running";

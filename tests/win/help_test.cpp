@@ -187,12 +187,7 @@ TEST_F(HelpTest, TheWindowMenuAndTheColourMenuOpenItToo) {
     ASSERT_TRUE(Activate());
     PressKey(VK_F1);
     ASSERT_TRUE(program_->WaitFor([&] { return GetForegroundWindow() == help; }));
-    int count = 0;
-    for (HWND w = FindWindowExA(nullptr, nullptr, "HuepeekHelp", nullptr); w != nullptr;
-         w = FindWindowExA(nullptr, w, "HuepeekHelp", nullptr)) {
-        ++count;
-    }
-    EXPECT_EQ(count, 1) << "F1 opened a second window";
+    EXPECT_EQ(TopWindowsOfClass("HuepeekHelp").size(), 1u) << "F1 opened a second window";
 }
 
 // With the pointer on the window of keys, the readout holds its last reading

@@ -245,13 +245,38 @@ inline GUITHREADINFO InputOf(HWND window) {
     return info;
 }
 
+namespace top_windows {
+struct Search {
+    const char* className;
+    std::vector<HWND> found;
+};
+inline BOOL CALLBACK MatchClass(HWND window, LPARAM lParam) {
+    auto& search = *reinterpret_cast<Search*>(lParam);
+    char name[64] = {};
+    if (GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, search.className) == 0) {
+        search.found.push_back(window);
+    }
+    return TRUE;
+}
+} // namespace top_windows
+
+// The top-level windows of the class, of any process, topmost first, listed
+// all at once. Not by FindWindowEx from the one found before: where that one
+// has closed meanwhile (a menu), Wine 10's server walks on from it for good
+// (its window is on its parent's list of unlinked windows, which the walk
+// never leaves), and every program of the prefix waits on the server.
+inline std::vector<HWND> TopWindowsOfClass(const char* className) {
+    top_windows::Search search{className, {}};
+    EnumWindows(top_windows::MatchClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // The shown menus of the thread of the window, which may belong to another
 // process, topmost first: two while a submenu is open.
 inline std::vector<HWND> ShownMenus(HWND window) {
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     std::vector<HWND> menus;
-    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
-         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
+    for (HWND menu : TopWindowsOfClass("#32768")) {
         if (IsWindowVisible(menu) && GetWindowThreadProcessId(menu, nullptr) == thread) {
             menus.push_back(menu);
         }
