@@ -230,9 +230,8 @@ target_link_libraries(win_version_tests PRIVATE version)
 huepeek_wine_test(win_version32_tests win_version_tests "" shipped32
     HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
 set_property(TEST win_version32_tests APPEND PROPERTY LABELS monitors)
-# Wine 10's clipboard can block a reader for good after a copy from the menu,
-# where its cases skip: the shipped exe's run of them is in the monitors tier
-# on Debian 12's Wine too.
+# The shipped exe's colour menu on both Wines: Debian 13's in the shipped
+# program's tier, Debian 12's in the monitors tier.
 set_property(TEST win_colour_menu32_tests APPEND PROPERTY LABELS monitors)
 
 # scripts/test runs the win64 tier on two desktops side by side, each with its
