@@ -13,8 +13,8 @@
 
 // Copies the colour shown, if any. Another program may hold the clipboard
 // open: then it tries again for a short while, from a timer of `window`'s
-// that calls its own routine (whatever window it is), never blocking; if it still cannot have it,
-// nothing is copied and no sign shows.
+// that calls its own routine (whatever window it is), never blocking; if it
+// still cannot have it, nothing is copied and no sign shows.
 void CopyShownColour(HWND window);
 
 // Copies the colour as the format's text, the same way; the sign says
