@@ -15,29 +15,6 @@
 
 namespace {
 
-bool MatchClass(HWND window, const std::string& name, DWORD process) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[64] = {};
-    GetClassNameA(window, className, sizeof className);
-    return owner == process && IsWindowVisible(window) && name == className;
-}
-
-struct Search {
-    std::string name;
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK Match(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<Search*>(param);
-    if (MatchClass(window, search->name, search->process)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Presses on the window's button, waits up to 2 s for the button to take the
 // capture, then releases elsewhere (off the button: no click). Whether it did.
 // Trial by trial the press moves 20 pixels left and right of the centre: two
@@ -72,27 +49,20 @@ int main(int argc, char** argv) {
     HWND keptWindow = nullptr;
     if (mode == "activated") {
         kept = std::make_unique<ProgramProcess>(exe);
-        Search search{className, 0, nullptr};
         PumpUntil([&] {
-            search.process = kept->Id();
-            search.found = nullptr;
-            EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr && XShows(search.found);
+            keptWindow = FindProgramWindow(kept->Id(), className.c_str());
+            return keptWindow != nullptr && XShows(keptWindow);
         });
-        keptWindow = search.found;
     }
     for (int i = 0; i < trials; ++i) {
         HWND window = nullptr;
         std::unique_ptr<ProgramProcess> program;
         if (mode == "shown") {
             program = std::make_unique<ProgramProcess>(exe);
-            Search search{className, program->Id(), nullptr};
             PumpUntil([&] { // shown, by the X server too, as the tests wait
-                search.found = nullptr;
-                EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
-                return search.found != nullptr && XShows(search.found);
+                window = FindProgramWindow(program->Id(), className.c_str());
+                return window != nullptr && XShows(window);
             });
-            window = search.found;
         } else if (keptWindow != nullptr) {
             HWND other = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "other", WS_POPUP | WS_VISIBLE,
                                          40, 40, 100, 100, nullptr, nullptr, nullptr, nullptr);

@@ -55,36 +55,17 @@ inline std::vector<HWND> Children(HWND window) {
     return children;
 }
 
-namespace program_window {
-
-struct Search {
-    DWORD process;
-    HWND found;
-};
-
-// A window procedure's calling convention (stdcall on 32-bit Windows), which
-// a lambda does not have.
-inline BOOL CALLBACK MatchShownWindow(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<Search*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[32] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (owner == search->process && IsWindowVisible(window) &&
-        std::string(className) == "Huepeek") {
-        search->found = window;
-        return FALSE;
+// The shown top-level window of the class of the program running as the
+// given process (its main window by default), or nullptr.
+inline HWND FindProgramWindow(DWORD processId, const char* className = "Huepeek") {
+    for (HWND window : TopWindowsOfClass(className)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == processId && IsWindowVisible(window)) {
+            return window;
+        }
     }
-    return TRUE;
-}
-
-} // namespace program_window
-
-// The shown main window of the program running as the given process, or nullptr.
-inline HWND FindProgramWindow(DWORD processId) {
-    program_window::Search search{processId, nullptr};
-    EnumWindows(program_window::MatchShownWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return nullptr;
 }
 
 class ProgramProcess {
