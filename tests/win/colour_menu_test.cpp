@@ -308,10 +308,7 @@ TEST_F(ColourMenuTest, AMenuCopyWaitsForAClipboardAnotherProgramHolds) {
     const HWND owner =
         CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
-    const auto signText = [&] {
-        const HWND sign = FindWindowExA(program_->Window(), nullptr, "HuepeekCopied", nullptr);
-        return sign != nullptr && IsWindowVisible(sign) ? ForeignText(sign) : "";
-    };
+    const auto signText = [&] { return CopiedSignText(program_->Window()); };
     // Huepeek tries for half a second from the choice, so a hold that ends
     // within that time of the Return must end in the copy. On a busy machine
     // this process can be held up past it: the case then lets Huepeek settle

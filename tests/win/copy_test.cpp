@@ -61,10 +61,7 @@ class CopyTest : public ::testing::Test {
     }
 
     // The "Copied" sign's text while it shows, else "".
-    static std::string SignText() {
-        HWND sign = FindWindowExA(program_->Window(), nullptr, "HuepeekCopied", nullptr);
-        return sign != nullptr && IsWindowVisible(sign) ? ForeignText(sign) : "";
-    }
+    static std::string SignText() { return CopiedSignText(program_->Window()); }
     // Some other text on the clipboard, put there by this process.
     static bool PutOnClipboard(const char* text) {
         if (!OpenClipboard(owner_)) {

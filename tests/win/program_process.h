@@ -46,6 +46,12 @@ inline std::string ForeignText(HWND window, UINT timeoutMs = 2000) {
     return text;
 }
 
+// What the "Copied" sign in the program's window says while it shows, else "".
+inline std::string CopiedSignText(HWND programWindow) {
+    const HWND sign = FindWindowExA(programWindow, nullptr, "HuepeekCopied", nullptr);
+    return sign != nullptr && IsWindowVisible(sign) ? ForeignText(sign) : "";
+}
+
 // The child windows of a window, in creation order.
 inline std::vector<HWND> Children(HWND window) {
     std::vector<HWND> children;
