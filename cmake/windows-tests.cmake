@@ -164,8 +164,8 @@ huepeek_wine_test(win_three_monitor_tests win_three_monitor_tests ""
     monitors)
 huepeek_wine_test(win_three_monitor32_tests win_three_monitor_tests ""
     shipped32 HUEPEEK_EXE=Z:${HUEPEEK_WIN32_BUILD}/Huepeek.exe)
-# Wine 10 lists the monitors all at the origin, where these cases skip: the
-# shipped exe's run on three monitors apart is in the monitors tier too.
+# The shipped exe on three monitors on both Wines: Debian 13's in its tier,
+# Debian 12's in the monitors tier.
 set_property(TEST win_three_monitor32_tests APPEND PROPERTY LABELS monitors)
 
 # The scaling tier: Huepeek from outside at 125, 150 and 200 %, the win64

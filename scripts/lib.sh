@@ -18,7 +18,7 @@ PYTHON=/usr/bin/python3
 PACKAGES=(cmake ninja-build g++ libgtest-dev googletest python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
     wine64 fonts-wine xvfb x11-utils x11-xserver-utils xdotool xclip icoutils imagemagick
-    debootstrap)
+    debootstrap xserver-xorg-core xserver-xorg-video-dummy)
 
 # The display scalings the scaling tier runs at (LogPixels: 125, 150 and 200 %),
 # each in a prefix of its own on each Wine.
@@ -324,10 +324,7 @@ start_busy_loops() {
 # Wine, which places monitors by the X server's CRTCs (XRandR 1.4) alone:
 # with XRandR off it lists Xinerama's screens all at the origin, and it reads
 # no XRandR 1.5 monitors. Xvfb has one CRTC; the dummy driver has sixteen,
-# three of which show the desktop. Wine 10 lists the three apart there when
-# its session starts on an idle machine, but sessions started beside the
-# other tiers listed one monitor for good, so the tests keep to Xvfb; the
-# clipboard probe uses it (and installs Xorg).
+# three of which show the desktop, placed as on the Xvfb one.
 xorg_three_monitor_display() {
     local config="$HUEPEEK_ROOT/build/xorg-three-monitors.conf" n
     cat >"$config" <<'CONFIG'
@@ -364,6 +361,11 @@ CONFIG
     xrandr -d "$n" --addmode DUMMY2 1024x768
     xrandr -d "$n" --output DUMMY0 --mode 1024x768 --pos 1024x768 --primary \
         --output DUMMY1 --mode 1024x768 --pos 0x768 --output DUMMY2 --mode 1024x768 --pos 1024x0
+    # A session of Wine 10 started at once after the call above listed the
+    # primary alone, for as long as it ran; after this query it listed the
+    # three. Why is not known (what xrandr shows is the same before and
+    # after): keep_three_monitor_session checks the session too.
+    xrandr -d "$n" --query >/dev/null
 }
 
 # Where Wine runs: WINE_IN is empty for Debian 12's Wine on this machine, or
@@ -595,15 +597,41 @@ keep_scaling_sessions() { # <display>
 # (DEBIAN13_DISPLAY), each with the servers of their prefixes kept in the root.
 start_debian13_desktops() {
     local WINE_IN=(in_debian13) WINEPREFIX=$WINEPREFIX13
-    three_monitor_display
+    xorg_three_monitor_display || return 1
     DEBIAN13_MONITORS_DISPLAY=$NEW_DISPLAY
-    DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors" \
-        'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N
-    DISPLAY=$NEW_DISPLAY WINEPREFIX="$WINEPREFIX13-monitors" keep_wine_session
+    # A copy made for Xvfb's desktop had XRandR turned off, and would list
+    # the monitors all at the origin.
+    if grep -qs UseXRandR "$WINEPREFIX13-monitors/user.reg"; then
+        rm -rf "$WINEPREFIX13-monitors"
+    fi
+    DISPLAY=$NEW_DISPLAY copy_prefix "$WINEPREFIX13-monitors"
+    keep_three_monitor_session "$WINEPREFIX13-monitors"
     new_xvfb -screen 0 1280x1024x24
     DEBIAN13_DISPLAY=$NEW_DISPLAY
     stage "started Xvfb on $NEW_DISPLAY for Debian 13's scaling tier"
     keep_scaling_sessions "$NEW_DISPLAY"
+}
+
+# How many display adapters the Wine session of $WINEPREFIX lists (the
+# device map its desktop writes as it starts).
+wine_adapters() {
+    run_wine reg query 'HKLM\HARDWARE\DEVICEMAP\VIDEO' </dev/null 2>/dev/null |
+        grep -c '\\Device\\Video[0-9]' || true
+}
+
+# The session of a prefix on the desktop of three monitors (NEW_DISPLAY),
+# started again (up to twice) until it lists three: a session of Debian 13's
+# Wine has been seen to list the primary alone for as long as it ran.
+keep_three_monitor_session() { # <prefix>
+    local -x WINEPREFIX=$1 DISPLAY=$NEW_DISPLAY
+    local adapters try
+    for try in 1 2 3; do
+        keep_wine_session
+        adapters=$(wine_adapters)
+        [ "$adapters" = 3 ] && return
+        stage "Debian 13's Wine listed $adapters display adapters on $DISPLAY, not 3:" \
+            "its session starts again"
+    done
 }
 
 # The Debian 13 root and its prefix with its scaled copies.

@@ -44,33 +44,13 @@ std::string Describe(const RECT& r) {
     return text;
 }
 
-// Wine 10 (Debian 13's) lists the X server's Xinerama monitors, but every
-// one of them at the origin: there is no desktop of three monitors apart to
-// test on. (Debian 12's Wine 8 places them as the X server does. On Xorg's
-// dummy driver, by XRandR's CRTCs, Wine 10 lists them apart on an idle
-// machine, but sessions started beside the other tiers listed one monitor
-// for good.)
-bool WineStacksTheMonitors() {
-    const std::vector<MONITORINFO> monitors = Monitors();
-    return monitors.size() == 3 && SameRect(monitors[1].rcMonitor, Primary) &&
-           SameRect(monitors[2].rcMonitor, Primary);
-}
-
 class ThreeMonitorTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        if (!WineStacksTheMonitors()) {
-            program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
-        }
+        program_ = std::make_unique<ProgramUnderTest>(Setting("HUEPEEK_EXE"));
     }
     static void TearDownTestSuite() { program_.reset(); }
-    void SetUp() override {
-        if (WineStacksTheMonitors()) {
-            GTEST_SKIP() << "this Wine lists the three monitors all at the origin (Wine 10 with "
-                            "Xinerama): the cases run on Debian 12's Wine";
-        }
-        ASSERT_TRUE(program_->Running()) << "the program is not running";
-    }
+    void SetUp() override { ASSERT_TRUE(program_->Running()) << "the program is not running"; }
 
     static inline std::unique_ptr<ProgramUnderTest> program_;
 };
