@@ -111,13 +111,15 @@ TEST(VocabularyTest, EveryColourHasANameTheWordsMakeAndEveryWordIsUsed) {
         return true;
     };
     std::atomic<long> unknown{0};
-    SweepColours([&](std::uint32_t rgb) {
+    const std::uint64_t digest = SweepColours([&](std::uint32_t rgb, bool) {
         const FormatText name = NameOf(FromRgb(rgb));
         if (!known(name.view()) && unknown++ < 5) {
             ADD_FAILURE() << Hex(rgb) << ": " << name.view();
         }
+        return TextDigest(rgb, name.view());
     });
     EXPECT_EQ(unknown.load(), 0);
+    EXPECT_TRUE(IsTheNativeDigest(digest, NativeDigests.name, "name"));
     for (std::size_t i = 0; i < HueWords.size(); ++i) {
         EXPECT_TRUE(hueUsed[i]) << "no colour is named with the hue word \"" << HueWords[i] << '"';
     }
@@ -223,8 +225,14 @@ std::array<double, 3> ReferenceOklab(const Colour& c) {
 TEST(KeywordTest, IsTheNearestForEveryColour) {
     const auto started = std::chrono::steady_clock::now();
     std::atomic<long> wrong{0};
-    SweepColours([&](std::uint32_t rgb) {
+    const std::uint64_t digest = SweepColours([&](std::uint32_t rgb, bool checked) {
         const Colour c = FromRgb(rgb);
+        const Keyword got = NearestKeyword(c);
+        const std::uint64_t text =
+            TextDigest(rgb, std::string(got.name.view()) + (got.exact ? "=" : "~"));
+        if (!checked) {
+            return text;
+        }
         const std::array<double, 3> lab = ReferenceOklab(c);
         const auto distance = [&](const ReferenceKeyword& k) {
             const double dl = k.lightness - lab[0], da = k.a - lab[1], db = k.b - lab[2];
@@ -239,7 +247,6 @@ TEST(KeywordTest, IsTheNearestForEveryColour) {
                 least = d;
             }
         }
-        const Keyword got = NearestKeyword(c);
         bool nearest = Spelling(best->name) == got.name.view();
         if (!nearest) {
             // Where two keywords lie at one distance (to the last bits) either will do.
@@ -251,11 +258,14 @@ TEST(KeywordTest, IsTheNearestForEveryColour) {
         if ((!nearest || got.exact != (best->colour == c)) && wrong++ < 5) {
             ADD_FAILURE() << std::hex << rgb << ": " << got.name.view() << " for " << best->name;
         }
+        return text;
     });
     EXPECT_EQ(wrong.load(), 0);
+    EXPECT_TRUE(IsTheNativeDigest(digest, NativeDigests.keyword, "keyword"));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("the nearest keyword of %u colours checked in %.1f s\n", SweptColours, seconds);
+    std::printf("the nearest keyword of %u colours worked out, of %u checked, in %.1f s\n",
+                SweptColours, (SweptColours - 1) / ReferenceStep + 1, seconds);
 }
 
 TEST(KeywordTest, GivesOneSpellingAndSaysWhenExact) {

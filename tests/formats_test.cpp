@@ -317,20 +317,24 @@ TEST_P(EveryColourTest, ReadsBackAsItself) {
     const ColourFormat format = GetParam();
     std::atomic<long> wrong{0};
     std::string firstWrong; // written only by the check that finds the first
-    SweepColours([&](std::uint32_t rgb) {
+    const std::uint64_t digest = SweepColours([&](std::uint32_t rgb, bool checked) {
         const Colour c = FromRgb(rgb);
         const FormatText text = FormatColour(format, c);
-        if (!(ReadBack(text.view()) == c) && wrong++ == 0) {
+        if (checked && !(ReadBack(text.view()) == c) && wrong++ == 0) {
             firstWrong = Show(c) + " as " + std::string(text.view()) + " reads back as " +
                          Show(ReadBack(text.view()));
         }
-        if (ChromiumReadsItself(format) && !(InChromium(format, text.view()) == c) &&
+        if (checked && ChromiumReadsItself(format) && !(InChromium(format, text.view()) == c) &&
             wrong++ == 0) {
             firstWrong = Show(c) + " as " + std::string(text.view()) + " paints " +
                          Show(InChromium(format, text.view())) + " in Chromium";
         }
+        return TextDigest(rgb, text.view());
     });
     EXPECT_EQ(wrong.load(), 0) << firstWrong;
+    const auto index = static_cast<std::size_t>(
+        std::find(AllFormats.begin(), AllFormats.end(), format) - AllFormats.begin());
+    EXPECT_TRUE(IsTheNativeDigest(digest, NativeDigests.formats[index], NameOf(format)));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllColours, EveryColourTest, ::testing::ValuesIn(AllFormats),
