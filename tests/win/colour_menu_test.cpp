@@ -140,6 +140,21 @@ class ColourMenuTest : public ::testing::Test {
         return WaitUntilXShowsWindowAt(Label()) &&
                Xdotool("mousemove " + XRoot(Label()) + " click 3") && MenuShows();
     }
+    // The readout still shows A, which the pointer read before it went onto
+    // Huepeek's window: what the menu copies. (Once a copy from the menu was
+    // of another colour: this says which the readout showed, and where it
+    // was read.)
+    ::testing::AssertionResult StillShowsA() const {
+        const std::vector<std::string> texts = program_->ColourTexts();
+        if (texts == Texts123456) {
+            return ::testing::AssertionSuccess();
+        }
+        auto failure = ::testing::AssertionFailure() << "the readout shows";
+        for (const std::string& text : texts) {
+            failure << ' ' << text;
+        }
+        return failure << ", read at " << program_->XText() << ", " << program_->YText();
+    }
     // Huepeek active, with Start/Stop holding the focus.
     bool Activate() {
         return ClickAt(Label()) && program_->WaitFor([&] {
@@ -204,6 +219,7 @@ TEST_F(ColourMenuTest, EachFormatItemCopiesItsTextFromARightClickAnywhere) {
                           {5, "86, 52, 18"}};
     for (const Item& item : items) {
         SCOPED_TRACE(item.text);
+        EXPECT_TRUE(StillShowsA());
         ASSERT_TRUE(RightClickLabel()) << "no menu";
         Choose(item.down);
         ASSERT_TRUE(MenuGone());
@@ -236,6 +252,7 @@ TEST_F(ColourMenuTest, MoreFormatsCopyTheirTextsAndCtrlCCopiesInTheLastChosen) {
                            "0.337, 0.204, 0.071, 1.0"};
     for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
         SCOPED_TRACE(texts[i]);
+        EXPECT_TRUE(StillShowsA());
         ASSERT_TRUE(RightClickLabel()) << "no menu";
         ChooseMore(i + 1, static_cast<int>(std::size(texts)));
         ASSERT_TRUE(MenuGone());
