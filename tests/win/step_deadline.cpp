@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -44,11 +45,60 @@ struct Hooks {
 // time-out. The processes it started end with it (EndWithThisProgram).
 const DWORD PhaseDeadlineMs = ScaledMs(240000);
 
+// The thread the cases run on, whose calls the watchdog names when it is stuck.
+HANDLE CaseThread = nullptr;
+
 std::atomic<ULONGLONG> PhaseStarted{0}; // 0 before the first case
 std::string StuckPhase;                 // written before PhaseStarted, read after
 // Signalled at each phase's start, so that the watchdog waits for exactly the
 // running phase's deadline.
 const HANDLE PhaseChanged = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+
+// Where code lies: its module and the offset in it ("user32.dll+0x1234"),
+// which addr2line turns into a function for this program's own.
+void PrintPlace(DWORD64 address) {
+    HMODULE module = nullptr;
+    char path[MAX_PATH] = "?";
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                               GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCSTR>(address), &module)) {
+        GetModuleFileNameA(module, path, sizeof path);
+    }
+    const char* name = std::strrchr(path, '\\');
+    std::fprintf(stderr, "  %s+0x%llx\n", name != nullptr ? name + 1 : path,
+                 static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(module)));
+}
+
+// The calls the stuck thread is in, innermost first, as far as the unwind
+// tables go (the 64-bit build; the 32-bit one says only where it is).
+void PrintStuckCalls() {
+    if (CaseThread == nullptr || SuspendThread(CaseThread) == static_cast<DWORD>(-1)) {
+        return;
+    }
+    CONTEXT context{};
+    context.ContextFlags = CONTEXT_FULL;
+    if (GetThreadContext(CaseThread, &context)) {
+        std::fprintf(stderr, "the calls it is in, innermost first:\n");
+#if defined(_WIN64)
+        for (int frame = 0; frame < 40 && context.Rip != 0; ++frame) {
+            PrintPlace(context.Rip);
+            DWORD64 imageBase = 0;
+            PRUNTIME_FUNCTION function = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr);
+            if (function == nullptr) { // a leaf: its return address is on top of the stack
+                context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+                context.Rsp += 8;
+                continue;
+            }
+            PVOID handlerData = nullptr;
+            DWORD64 establisher = 0;
+            RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, function, &context,
+                             &handlerData, &establisher, nullptr);
+        }
+#else
+        PrintPlace(context.Eip);
+#endif
+    }
+}
 
 DWORD WINAPI Watch(LPVOID) {
     for (;;) {
@@ -59,6 +109,7 @@ DWORD WINAPI Watch(LPVOID) {
                          "%s has run %lu s without ending: stuck in a call that never returns; "
                          "the program ends here\n",
                          StuckPhase.c_str(), PhaseDeadlineMs / 1000);
+            PrintStuckCalls();
             std::fflush(stderr);
             // Not ExitProcess: that runs every DLL's detach, which waits on a
             // lock the stuck thread may hold.
@@ -92,6 +143,8 @@ class Watchdog : public ::testing::EmptyTestEventListener {
 
 struct WatchdogInstalled {
     WatchdogInstalled() {
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &CaseThread,
+                        0, FALSE, DUPLICATE_SAME_ACCESS);
         ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
         if (HANDLE thread = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr)) {
             CloseHandle(thread);
