@@ -24,11 +24,23 @@ if [ -n "${HUEPEEK_TIER:-}" ] && [ -n "${GTEST_OUTPUT:-}" ]; then
     export GTEST_OUTPUT="${GTEST_OUTPUT%/*}/$HUEPEEK_TIER/${GTEST_OUTPUT##*/}"
 fi
 wine=${HUEPEEK_WINE:-/usr/lib/wine/wine64}
-[ -n "${HUEPEEK_SERVER_HANG_S:-}" ] || exec "$wine" "$@"
+# A program its watchdog ended (exit 3, stuck in a call) may have held a
+# mouse button down, in the middle of a drag: it is let go, so that the next
+# program's clicks are clicks.
+let_go_if_stuck() {
+    [ "$1" -ne 3 ] || xdotool mouseup 1 >/dev/null 2>&1 || true
+}
+if [ -z "${HUEPEEK_SERVER_HANG_S:-}" ]; then
+    status=0
+    "$wine" "$@" || status=$?
+    let_go_if_stuck "$status"
+    exit "$status"
+fi
 
 limit=$((HUEPEEK_SERVER_HANG_S * ${HUEPEEK_DEADLINE_SCALE:-1}))
 timeout -k 10 "$limit" "$wine" "$@"
 status=$?
+let_go_if_stuck "$status"
 [ "$status" -eq 124 ] || [ "$status" -eq 137 ] || exit "$status"
 echo "progress: $(basename "$1") ran $limit s without ending: Wine's server has left it" \
     "waiting; every process of $WINEPREFIX is ended and the program run again"

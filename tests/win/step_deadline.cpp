@@ -71,9 +71,9 @@ void PrintPlace(DWORD64 address) {
 
 // The calls the stuck thread is in, innermost first, as far as the unwind
 // tables go (the 64-bit build; the 32-bit one says only where it is).
-void PrintStuckCalls() {
+DWORD WINAPI PrintStuckCalls(LPVOID) {
     if (CaseThread == nullptr || SuspendThread(CaseThread) == static_cast<DWORD>(-1)) {
-        return;
+        return 0;
     }
     CONTEXT context{};
     context.ContextFlags = CONTEXT_FULL;
@@ -98,6 +98,7 @@ void PrintStuckCalls() {
         PrintPlace(context.Eip);
 #endif
     }
+    return 0;
 }
 
 DWORD WINAPI Watch(LPVOID) {
@@ -109,7 +110,11 @@ DWORD WINAPI Watch(LPVOID) {
                          "%s has run %lu s without ending: stuck in a call that never returns; "
                          "the program ends here\n",
                          StuckPhase.c_str(), PhaseDeadlineMs / 1000);
-            PrintStuckCalls();
+            // On a thread of its own, given a few seconds: the stuck thread
+            // may hold a lock that naming a module takes.
+            if (HANDLE printing = CreateThread(nullptr, 0, PrintStuckCalls, nullptr, 0, nullptr)) {
+                WaitForSingleObject(printing, 5000);
+            }
             std::fflush(stderr);
             // Not ExitProcess: that runs every DLL's detach, which waits on a
             // lock the stuck thread may hold.
