@@ -5,9 +5,13 @@
 // ends the program.
 #include "wait.h"
 
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -47,6 +51,7 @@ const DWORD PhaseDeadlineMs = ScaledMs(240000);
 
 // The thread the cases run on, whose calls the watchdog names when it is stuck.
 HANDLE CaseThread = nullptr;
+DWORD CaseThreadId = 0;
 
 std::atomic<ULONGLONG> PhaseStarted{0}; // 0 before the first case
 std::string StuckPhase;                 // written before PhaseStarted, read after
@@ -69,35 +74,66 @@ void PrintPlace(DWORD64 address) {
                  static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(module)));
 }
 
-// The calls the stuck thread is in, innermost first, as far as the unwind
-// tables go (the 64-bit build; the 32-bit one says only where it is).
-DWORD WINAPI PrintStuckCalls(LPVOID) {
-    if (CaseThread == nullptr || SuspendThread(CaseThread) == static_cast<DWORD>(-1)) {
-        return 0;
+// One thread's calls, innermost first, as far as the unwind tables go (the
+// 64-bit build; the 32-bit one says only where it is). The thread is left
+// suspended: the program ends.
+void PrintCalls(HANDLE thread) {
+    if (SuspendThread(thread) == static_cast<DWORD>(-1)) {
+        return;
     }
     CONTEXT context{};
     context.ContextFlags = CONTEXT_FULL;
-    if (GetThreadContext(CaseThread, &context)) {
-        std::fprintf(stderr, "the calls it is in, innermost first:\n");
-#if defined(_WIN64)
-        for (int frame = 0; frame < 40 && context.Rip != 0; ++frame) {
-            PrintPlace(context.Rip);
-            DWORD64 imageBase = 0;
-            PRUNTIME_FUNCTION function = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr);
-            if (function == nullptr) { // a leaf: its return address is on top of the stack
-                context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
-                context.Rsp += 8;
-                continue;
-            }
-            PVOID handlerData = nullptr;
-            DWORD64 establisher = 0;
-            RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, function, &context,
-                             &handlerData, &establisher, nullptr);
-        }
-#else
-        PrintPlace(context.Eip);
-#endif
+    if (!GetThreadContext(thread, &context)) {
+        return;
     }
+#if defined(_WIN64)
+    for (int frame = 0; frame < 40 && context.Rip != 0; ++frame) {
+        PrintPlace(context.Rip);
+        DWORD64 imageBase = 0;
+        PRUNTIME_FUNCTION function = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr);
+        if (function == nullptr) { // a leaf: its return address is on top of the stack
+            context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+            context.Rsp += 8;
+            continue;
+        }
+        PVOID handlerData = nullptr;
+        DWORD64 establisher = 0;
+        RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, function, &context,
+                         &handlerData, &establisher, nullptr);
+    }
+#else
+    PrintPlace(context.Eip);
+#endif
+}
+
+// The calls of every thread of the program but the watchdog's (the cases'
+// thread first): a program that runs Huepeek in-process can be stuck between
+// its UI thread and its sampler.
+DWORD WINAPI PrintStuckCalls(LPVOID watchdog) {
+    const DWORD skipped[] = {GetCurrentThreadId(),
+                             static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(watchdog))};
+    std::fprintf(stderr, "the cases' thread (%lu), the calls it is in, innermost first:\n",
+                 CaseThreadId);
+    PrintCalls(CaseThread);
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        const DWORD id = entry.th32ThreadID;
+        if (entry.th32OwnerProcessID != GetCurrentProcessId() || id == CaseThreadId ||
+            std::find(std::begin(skipped), std::end(skipped), id) != std::end(skipped)) {
+            continue;
+        }
+        if (HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, id)) {
+            std::fprintf(stderr, "thread %lu:\n", id);
+            PrintCalls(thread);
+            CloseHandle(thread);
+        }
+    }
+    CloseHandle(snapshot);
     return 0;
 }
 
@@ -112,7 +148,9 @@ DWORD WINAPI Watch(LPVOID) {
                          StuckPhase.c_str(), PhaseDeadlineMs / 1000);
             // On a thread of its own, given a few seconds: the stuck thread
             // may hold a lock that naming a module takes.
-            if (HANDLE printing = CreateThread(nullptr, 0, PrintStuckCalls, nullptr, 0, nullptr)) {
+            const LPVOID self =
+                reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(GetCurrentThreadId()));
+            if (HANDLE printing = CreateThread(nullptr, 0, PrintStuckCalls, self, 0, nullptr)) {
                 WaitForSingleObject(printing, 5000);
             }
             std::fflush(stderr);
@@ -150,6 +188,7 @@ struct WatchdogInstalled {
     WatchdogInstalled() {
         DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &CaseThread,
                         0, FALSE, DUPLICATE_SAME_ACCESS);
+        CaseThreadId = GetCurrentThreadId();
         ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
         if (HANDLE thread = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr)) {
             CloseHandle(thread);
