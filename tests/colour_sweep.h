@@ -46,7 +46,8 @@ inline Colour FromRgb(std::uint32_t rgb) {
 }
 
 // One colour's text, with the colour: FNV-1a, then mixed (SplitMix64's
-// finaliser) so that a sum over the colours keeps every bit of each.
+// finaliser), so that a change in any byte of any text changes the sum over
+// the colours all but certainly.
 inline std::uint64_t TextDigest(std::uint32_t rgb, std::string_view text) {
     std::uint64_t h = 0xcbf29ce484222325u;
     const auto add = [&](unsigned char byte) {
