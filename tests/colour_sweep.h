@@ -2,9 +2,11 @@
 #pragma once
 
 #include "colour/colour.h"
+#include "colour/formats/formats.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -89,7 +91,7 @@ template <class Check> std::uint64_t SweepColours(const Check& check) {
 
 // The native build's digests of its texts over every colour, by kind of text.
 struct OutputDigests {
-    std::uint64_t formats[12]; // in the order of AllFormats
+    std::array<std::uint64_t, AllFormats.size()> formats; // in the order of AllFormats
     std::uint64_t name;
     std::uint64_t keyword;
 };
